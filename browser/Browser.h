@@ -1,0 +1,64 @@
+#pragma once
+
+#include "BrowserState.h"
+#include "BrowserView.h"
+#include "LinkServices.h"
+
+namespace zorbelt {
+
+inline const QString kCantOpenNode = QStringLiteral("Can't open node!");
+inline const QString kCantAdd = QStringLiteral("Can't add!");
+inline const QString kCantRemove = QStringLiteral("Can't remove!");
+inline const QString kCantUpdate = QStringLiteral("Can't update!");
+
+/// @brief The state behind the window and the commands that change it; knows no toolkit.
+///
+/// Each window event becomes one call here. The browser changes BrowserState and tells the view
+/// which fields to show; failures of the commands reach the user through the view.
+class Browser
+{
+public:
+    Browser(BrowserView& view, LinkServices services);
+
+    const BrowserState& state() const { return m_state; }
+    const QString& programDirectory() const { return m_services.programDirectory; }
+    const QString& databaseRoot() const { return m_root; }
+
+    /// Runs once when the window loads. False when the user chose not to create a missing
+    /// database folder: the program should end.
+    bool StartUp();
+    void SelectKind(EntryKind kind);
+    void ClearFields();
+
+    /// Every change of the branch path goes through here and runs ChangeBranch once; setting the
+    /// path it already has is no change.
+    void SetBranchPath(const QString& path);
+    void ChangeBranch();
+    void SelectEntry(const QString& name);
+    void OpenEntry();
+
+    void AddItem();
+    void RemoveItem();
+    void SaveEntry();
+    void RefreshLink();
+
+    // What the user types goes straight into the state; nothing runs.
+    void setNameText(const QString& text) { m_state.fnText = text; }
+    void setTargetText(const QString& text) { m_state.yValueText = text; }
+    void setValueText(const QString& text) { m_state.xValueText = text; }
+    void setLvap(bool on) { m_state.lvap = on; }
+
+private:
+    void setFileFolder(const QString& folder);
+    void setFilePattern(const QString& pattern);
+    void rereadFileList();
+    void setNameBox(const QString& text);
+    QString entryPath() const;
+
+    BrowserView& m_view;
+    LinkServices m_services;
+    QString m_root;
+    BrowserState m_state;
+};
+
+} // namespace zorbelt

@@ -1,0 +1,95 @@
+// Moving through the branch tree, and bringing an entry into the two boxes.
+#include "Browser.h"
+
+#include "Failure.h"
+#include "Items.h"
+#include "LinkRefresh.h"
+#include "Names.h"
+
+namespace zorbelt {
+
+void Browser::SetBranchPath(const QString& path)
+{
+    if (path == m_state.dirPath)
+        return;
+    m_state.dirPath = path;
+    m_view.showField(Field::DirPath);
+    ChangeBranch();
+}
+
+void Browser::ChangeBranch()
+{
+    // Navigation stays inside the root: a shorter path is set back to the root, which runs this
+    // again, nested, to its end before this run goes on.
+    const QString clamped = ClampToRoot(m_state.dirPath, m_root);
+    if (clamped != m_state.dirPath)
+        SetBranchPath(clamped);
+
+    if (IsDeeperThanRoot(m_state.dirPath, m_root) && m_state.selectedKind == EntryKind::Branch) {
+        setNameBox(LastComponent(m_state.dirPath));
+        m_state.fnCaret = int(m_state.fnText.size());
+        m_view.placeCaret();
+    }
+    setFileFolder(m_state.dirPath);
+}
+
+void Browser::SelectEntry(const QString& name)
+{
+    m_state.fileSelection = name;
+    setNameBox(name);
+}
+
+void Browser::OpenEntry()
+{
+    m_state.xValueText.clear();
+    m_state.yValueText.clear();
+    m_view.showField(Field::Value);
+    m_view.showField(Field::Target);
+
+    QStringList items;
+    try {
+        items = ReadItems(entryPath());
+    } catch (const Failure& failure) {
+        m_view.ReportFailure(failure.description(), kCantOpenNode);
+        return;
+    }
+
+    const bool empty = items.isEmpty();
+    if (empty)
+        items.append(QStringLiteral("[Empty]"));
+
+    // The selected kind decides which box the items fill, whatever the file's suffix says.
+    if (m_state.selectedKind == EntryKind::ValueNode) {
+        qsizetype length = 0;
+        for (const QString& item : std::as_const(items))
+            length += item.size() + 2;
+        QString text;
+        text.reserve(length);
+        for (const QString& item : std::as_const(items)) {
+            text += item;
+            text += QStringLiteral("\r\n");
+        }
+        m_state.xValueText = std::move(text);
+        m_view.showField(Field::Value);
+    } else {
+        m_state.yValueText = items.last();
+        m_view.showField(Field::Target);
+    }
+
+    if (!empty)
+        RefreshLink();
+}
+
+void Browser::RefreshLink()
+{
+    const LinkRequest request{m_state.selectedKind, m_state.yValueText, m_state.lvap};
+    zorbelt::RefreshLink(request, m_state.xValueText, m_services);
+    m_view.showField(Field::Value);
+}
+
+QString Browser::entryPath() const
+{
+    return JoinPath(m_state.fileFolder, m_state.fnText);
+}
+
+} // namespace zorbelt

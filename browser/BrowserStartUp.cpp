@@ -1,0 +1,105 @@
+// Start-up, kind selection and the entry list: how the browser comes to its first state.
+#include "Browser.h"
+
+#include "Branches.h"
+#include "Failure.h"
+#include "Listing.h"
+#include "Locations.h"
+
+#include <QFileInfo>
+
+namespace zorbelt {
+
+Browser::Browser(BrowserView& view, LinkServices services)
+    : m_view(view), m_services(std::move(services)),
+      m_root(DatabaseRoot(m_services.programDirectory))
+{
+}
+
+bool Browser::StartUp()
+{
+    // The port-check tool is looked for the way any entry is: by listing its name.
+    m_state.fileFolder = m_services.programDirectory;
+    m_state.filePattern = QStringLiteral("Kelvorn.exe");
+    rereadFileList();
+    m_state.kindEnabled[KindIndex(EntryKind::PortLink)] = !m_state.fileNames.isEmpty();
+    m_view.showField(Field::Kinds);
+
+    if (!QFileInfo(m_root).isDir()) {
+        if (!m_view.confirmCreateDatabase(m_root))
+            return false;
+        try {
+            CreateBranch(m_root);
+        } catch (const Failure& failure) {
+            m_view.ReportFailure(failure.description(), kCantAdd);
+            return false;
+        }
+    }
+
+    SetBranchPath(m_root);
+    setFileFolder(m_state.dirPath);
+    SelectKind(EntryKind::ValueNode);
+    return true;
+}
+
+void Browser::SelectKind(EntryKind kind)
+{
+    m_state.selectedKind = kind;
+    m_view.showField(Field::Kinds);
+    setFilePattern(KindPattern(kind));
+
+    const bool branch = kind == EntryKind::Branch;
+    const bool link = IsLinkKind(kind);
+    m_state.xValueEnabled = !branch;
+    m_state.xValueColour = branch ? BoxColour::InactiveBorder : BoxColour::WindowBackground;
+    if (!branch)
+        m_state.xValueLocked = link;
+    m_state.yValueEnabled = link;
+    m_state.yValueColour = link ? BoxColour::WindowBackground : BoxColour::InactiveBorder;
+    m_state.freshenEnabled = link;
+    m_state.updateEnabled = !branch;
+    m_view.showField(Field::Value);
+    m_view.showField(Field::Target);
+    m_view.showField(Field::Buttons);
+
+    ClearFields();
+}
+
+void Browser::ClearFields()
+{
+    m_state.xValueText.clear();
+    m_view.showField(Field::Value);
+    m_state.yValueText.clear();
+    m_view.showField(Field::Target);
+    setNameBox(QString());
+}
+
+void Browser::setFileFolder(const QString& folder)
+{
+    if (folder == m_state.fileFolder)
+        return;
+    m_state.fileFolder = folder;
+    rereadFileList();
+}
+
+void Browser::setFilePattern(const QString& pattern)
+{
+    if (pattern == m_state.filePattern)
+        return;
+    m_state.filePattern = pattern;
+    rereadFileList();
+}
+
+void Browser::rereadFileList()
+{
+    m_state.fileNames = ListEntries(m_state.fileFolder, m_state.filePattern);
+    m_view.showField(Field::FileList);
+}
+
+void Browser::setNameBox(const QString& text)
+{
+    m_state.fnText = text;
+    m_view.showField(Field::Name);
+}
+
+} // namespace zorbelt

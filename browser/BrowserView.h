@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+namespace zorbelt {
+
+/// The groups of BrowserState fields a view shows together.
+enum class Field {
+    DirPath,     ///< dirPath
+    FileList,    ///< fileFolder, filePattern, fileNames
+    Name,        ///< fnText
+    Target,      ///< yValueText, yValueEnabled, yValueColour
+    Value,       ///< xValueText, xValueEnabled, xValueLocked, xValueColour
+    Kinds,       ///< selectedKind, kindEnabled
+    Buttons,     ///< freshenEnabled, updateEnabled
+};
+
+/// @brief How the browser reaches the window: it never touches a control itself.
+class BrowserView
+{
+public:
+    virtual ~BrowserView() = default;
+
+    /// The browser changed the fields of this group; show them.
+    virtual void showField(Field field) = 0;
+    /// The folder tree changed on disk (a branch was added or removed); re-read it.
+    virtual void rereadBranchList() = 0;
+    /// Put the name box's caret where BrowserState::fnCaret says.
+    virtual void placeCaret() = 0;
+    /// A command failed: show description under title, with a stop icon and one OK button.
+    virtual void ReportFailure(const QString& description, const QString& title) = 0;
+    /// The database folder is missing: may it be created? No ends the program.
+    virtual bool confirmCreateDatabase(const QString& path) = 0;
+};
+
+} // namespace zorbelt

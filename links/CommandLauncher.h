@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+namespace zorbelt {
+
+/// The number the launcher hands back for a started command.
+using TaskId = qint64;
+
+/// How a launched command's window should appear; only the one style is ever asked for.
+enum class WindowStyle { MinimizedWithFocus };
+
+/// @brief A command line as composed for the user, plus the pieces a host needs to run it safely.
+///
+/// `text` is the line exactly as the system composes it. A host never hands `text` to a shell
+/// whole: it runs the pieces, so that a file path or a tool argument cannot turn into a second
+/// command.
+struct CommandLine
+{
+    enum class Form {
+        Start,     ///< hand `subject` (a file path) to its associated program
+        Shell,     ///< run `subject` (the user's command line) with its output into `capture`
+        PortCheck, ///< run `program` with `subject` as its argument text, output into `capture`
+    };
+
+    Form form = Form::Start;
+    QString text;
+    QString subject;
+    QString program;
+    QString capture;
+};
+
+/// "Start " followed by path.
+CommandLine StartCommand(const QString& path);
+/// The DOS-link line: target, "> ", then the capture file in the program directory.
+CommandLine DosLinkCommand(const QString& target, const QString& programDirectory);
+/// The port-link line: the tool in the program directory, its argument, "> ", the capture file.
+CommandLine PortLinkCommand(const QString& target, const QString& programDirectory);
+/// The capture file "Temp.txt" in the program directory.
+QString CaptureFile(const QString& programDirectory);
+
+/// @brief Starts commands without waiting for them, and says when one has finished.
+class CommandLauncher
+{
+public:
+    virtual ~CommandLauncher() = default;
+
+    /// Starts the command and returns at once. Throws Failure when the host refuses it.
+    virtual TaskId launch(const CommandLine& command, WindowStyle style) = 0;
+
+    /// True once the task has ended (or never started). May wait a short slice before answering,
+    /// so a caller that polls it in a loop does not spin a core.
+    virtual bool TaskFinished(TaskId task) = 0;
+};
+
+} // namespace zorbelt

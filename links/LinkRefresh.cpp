@@ -1,0 +1,55 @@
+#include "LinkRefresh.h"
+
+#include "Failure.h"
+#include "RegistryTarget.h"
+#include "TextLoader.h"
+
+namespace zorbelt {
+
+namespace {
+
+void runAndLoad(const CommandLine& command, const LinkRequest& request, QString& value,
+                LinkServices& services)
+{
+    const TaskId task = services.launcher.launch(command, WindowStyle::MinimizedWithFocus);
+    while (!services.launcher.TaskFinished(task)) {
+    }
+    LoadTextFile(CaptureFile(services.programDirectory), request.lvap, value, services);
+}
+
+} // namespace
+
+void RefreshLink(const LinkRequest& request, QString& value, LinkServices& services)
+{
+    if (request.target.isEmpty())
+        return;
+    value.clear();
+    try {
+        switch (request.kind) {
+        case EntryKind::FileLink:
+            LoadTextFile(request.target, request.lvap, value, services);
+            break;
+        case EntryKind::EXELink:
+            runAndLoad(DosLinkCommand(request.target, services.programDirectory), request, value,
+                       services);
+            break;
+        case EntryKind::RegistryLink: {
+            const RegistryTarget parts = SplitRegistryTarget(request.target);
+            value = services.settings.GetSetting(parts.application, parts.section, parts.key);
+            break;
+        }
+        case EntryKind::PortLink:
+            runAndLoad(PortLinkCommand(request.target, services.programDirectory), request, value,
+                       services);
+            break;
+        case EntryKind::DeviceLink:
+        case EntryKind::ValueNode:
+        case EntryKind::Branch:
+            break;
+        }
+    } catch (const Failure&) {
+        // A refresh fails silently; the value box keeps what it held at that moment.
+    }
+}
+
+} // namespace zorbelt

@@ -1,0 +1,30 @@
+#include "RegistryTarget.h"
+
+#include "Failure.h"
+
+namespace zorbelt {
+
+QString DelimitedPart(const QString& target, QChar open, QChar close)
+{
+    const qsizetype p = target.indexOf(open) + 1;
+    const qsizetype q = target.indexOf(close) + 1;
+    const qsizetype length = q - p - 1;
+    if (length < 0) {
+        throw Failure(QStringLiteral("The target has no part between \"%1\" and \"%2\".")
+                          .arg(open)
+                          .arg(close));
+    }
+    // p + 1 is 1-based; p itself is the 0-based start.
+    return p >= target.size() ? QString() : target.mid(p, length);
+}
+
+RegistryTarget SplitRegistryTarget(const QString& target)
+{
+    RegistryTarget parts;
+    parts.key = DelimitedPart(target, u'(', u')');
+    parts.section = DelimitedPart(target, u'[', u']');
+    parts.application = DelimitedPart(target, u'{', u'}');
+    return parts;
+}
+
+} // namespace zorbelt

@@ -1,0 +1,96 @@
+#include "HostLauncher.h"
+
+#include "Failure.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QProcess>
+#include <QUrl>
+
+namespace zorbelt {
+
+namespace {
+
+QString quotedForShell(const QString& text)
+{
+#ifdef Q_OS_WIN
+    return u'"' + text + u'"';
+#else
+    QString quoted = text;
+    quoted.replace(QLatin1String("'"), QLatin1String("'\\''"));
+    return u'\'' + quoted + u'\'';
+#endif
+}
+
+} // namespace
+
+HostLauncher::~HostLauncher()
+{
+    for (QProcess* process : std::as_const(m_tasks)) {
+        process->disconnect();
+        delete process; // a task still running is killed with the window
+    }
+}
+
+QString HostLauncher::shellLine(const CommandLine& command)
+{
+    return command.subject + QStringLiteral("> ") + quotedForShell(command.capture);
+}
+
+TaskId HostLauncher::launch(const CommandLine& command, WindowStyle)
+{
+    switch (command.form) {
+    case CommandLine::Form::Start:
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(command.subject)))
+            throw Failure(QStringLiteral("No program could be started for %1.").arg(command.subject));
+        return 0;
+    case CommandLine::Form::Shell: {
+        auto* process = new QProcess;
+#ifdef Q_OS_WIN
+        process->setProgram(QStringLiteral("cmd"));
+        process->setNativeArguments(QStringLiteral("/c ") + shellLine(command));
+#else
+        process->setProgram(QStringLiteral("/bin/sh"));
+        process->setArguments({QStringLiteral("-c"), shellLine(command)});
+#endif
+        process->setStandardOutputFile(QProcess::nullDevice());
+        return start(process);
+    }
+    case CommandLine::Form::PortCheck: {
+        auto* process = new QProcess;
+        process->setProgram(command.program);
+        process->setArguments(QProcess::splitCommand(command.subject));
+        process->setStandardOutputFile(command.capture, QIODevice::Truncate);
+        return start(process);
+    }
+    }
+    return 0;
+}
+
+TaskId HostLauncher::start(QProcess* process)
+{
+    // Nothing reads the command's other channels, so none may fill a pipe and stall it.
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start();
+    const TaskId task = m_next++;
+    m_tasks.insert(task, process);
+    return task;
+}
+
+bool HostLauncher::TaskFinished(TaskId task)
+{
+    QProcess* process = m_tasks.value(task);
+    if (!process)
+        return true;
+    if (process->state() != QProcess::NotRunning)
+        process->waitForFinished(50);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (process->state() != QProcess::NotRunning)
+        return false;
+    m_tasks.remove(task);
+    delete process;
+    return true;
+}
+
+} // namespace zorbelt

@@ -1,0 +1,58 @@
+#include "Branches.h"
+
+#include "Failure.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace zorbelt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path hostPath(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return fs::path(path.toStdWString());
+#else
+    return fs::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+Failure failureOf(const std::error_code& error)
+{
+    return Failure(QString::fromStdString(error.message()));
+}
+
+} // namespace
+
+void CreateBranch(const QString& path)
+{
+    std::error_code error;
+    const bool created = fs::create_directory(hostPath(path), error);
+    if (error)
+        throw failureOf(error);
+    // create_directory reports an existing folder as "nothing to do"; for Add it is a failure.
+    if (!created)
+        throw Failure::fromErrno(EEXIST);
+}
+
+void RemoveBranch(const QString& path)
+{
+    const fs::path target = hostPath(path);
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(target, error);
+    if (!fs::exists(status))
+        throw Failure::fromErrno(ENOENT);
+    // fs::remove would delete a file as readily as a folder.
+    if (!fs::is_directory(status))
+        throw Failure::fromErrno(ENOTDIR);
+    if (!fs::remove(target, error) && error)
+        throw failureOf(error);
+}
+
+} // namespace zorbelt

@@ -1,0 +1,72 @@
+#include "CodePage.h"
+
+#include "Failure.h"
+
+#include <array>
+
+namespace zorbelt {
+
+namespace {
+
+// 0x80..0x9F; the rest of the upper half is Latin-1.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr std::array<char16_t, 256> makeDecodeTable()
+{
+    std::array<char16_t, 256> table{};
+    for (int b = 0; b < 256; ++b)
+        table[b] = (b >= 0x80 && b < 0xA0) ? kHighControls[b - 0x80] : char16_t(b);
+    return table;
+}
+
+constexpr std::array<char16_t, 256> kDecode = makeDecodeTable();
+
+int encodeOne(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (int i = 0; i < 32; ++i) {
+        if (kHighControls[i] == c)
+            return 0x80 + i;
+    }
+    return -1;
+}
+
+} // namespace
+
+QString DecodeCodePage(const char* data, qsizetype size)
+{
+    QString text(size, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(data);
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = kDecode[in[i]];
+    return text;
+}
+
+void EncodeCodePage(QStringView text, QByteArray& out)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* dst = out.data() + start;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const int b = encodeOne(c);
+        if (b < 0) {
+            out.resize(start);
+            const char32_t point = (QChar::isHighSurrogate(c) && i + 1 < text.size())
+                                       ? QChar::surrogateToUcs4(c, text[i + 1].unicode())
+                                       : c;
+            const QString hex = QString::number(uint(point), 16).toUpper().rightJustified(4, u'0');
+            throw Failure(QStringLiteral("The character U+%1 cannot be stored in the Windows-1252 "
+                                         "code page of the catalogue; nothing was written.")
+                              .arg(hex));
+        }
+        dst[i] = char(b);
+    }
+}
+
+} // namespace zorbelt

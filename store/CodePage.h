@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace zorbelt {
+
+/// @brief Windows-1252, the code page entry files are kept in.
+///
+/// A fixed table rather than a converter looked up by name: every one of the 256 byte values maps
+/// to one character and back (the five bytes Windows-1252 leaves undefined map to the C1 controls
+/// of the same value, as Windows itself does), so catalogues made on Windows round-trip byte for
+/// byte, and no host library decides what an odd byte becomes.
+QString DecodeCodePage(const char* data, qsizetype size);
+inline QString DecodeCodePage(const QByteArray& bytes)
+{
+    return DecodeCodePage(bytes.constData(), bytes.size());
+}
+
+/// Appends text in the code page to out. Throws Failure, naming the first character the code page
+/// cannot hold, instead of writing a replacement.
+void EncodeCodePage(QStringView text, QByteArray& out);
+
+} // namespace zorbelt

@@ -1,0 +1,12 @@
+#include "Failure.h"
+
+#include <system_error>
+
+namespace zorbelt {
+
+Failure Failure::fromErrno(int error)
+{
+    return Failure(QString::fromStdString(std::generic_category().message(error)));
+}
+
+} // namespace zorbelt

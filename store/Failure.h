@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+namespace zorbelt {
+
+/// @brief A failed platform operation, carrying the platform's own description of what went wrong.
+///
+/// Store operations throw it; the browser's commands catch it and show the description under their
+/// own title. Nothing is added to the wording here.
+class Failure : public std::exception
+{
+public:
+    explicit Failure(QString description) : m_description(std::move(description)) {}
+
+    const QString& description() const noexcept { return m_description; }
+    const char* what() const noexcept override { return "zorbelt::Failure"; }
+
+    /// The host's wording for an errno value ("No such file or directory", "File exists").
+    static Failure fromErrno(int error);
+
+private:
+    QString m_description;
+};
+
+} // namespace zorbelt

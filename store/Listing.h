@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zorbelt {
+
+/// The names of the files in folder that match the wildcard pattern by the host's rules
+/// (case-sensitive on POSIX hosts). Folders and hidden files are left out; names come sorted.
+/// A folder that cannot be read lists nothing.
+QStringList ListEntries(const QString& folder, const QString& pattern);
+
+} // namespace zorbelt

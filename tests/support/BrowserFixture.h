@@ -1,0 +1,31 @@
+#pragma once
+
+// A browser over a temporary catalogue, with fakes for everything outside it.
+
+#include "Browser.h"
+#include "Catalogue.h"
+#include "Fakes.h"
+
+#include <memory>
+
+namespace zorbelt::test {
+
+struct BrowserFixture
+{
+    explicit BrowserFixture(const QString& subfolder = QStringLiteral("prog"), bool withRoot = true)
+        : catalogue(subfolder, withRoot),
+          browser(view, LinkServices{launcher, settings, clock, catalogue.program(), {}})
+    {
+    }
+
+    const BrowserState& state() const { return browser.state(); }
+
+    Catalogue catalogue;
+    RecordingView view;
+    FakeLauncher launcher;
+    FakeSettings settings;
+    FakeClock clock;
+    Browser browser;
+};
+
+} // namespace zorbelt::test

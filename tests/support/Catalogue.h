@@ -1,0 +1,62 @@
+#pragma once
+
+// A program folder with a "Database" beside it, in a fresh temporary folder, for one test.
+
+#include "Names.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace zorbelt::test {
+
+class Catalogue
+{
+public:
+    /// subfolder lets a test give the program folder a name of its own (with a space, say).
+    explicit Catalogue(const QString& subfolder = QStringLiteral("prog"), bool withRoot = true)
+    {
+        m_program = m_temp.path() + u'/' + subfolder;
+        QDir().mkpath(m_program);
+        if (withRoot)
+            QDir().mkpath(root());
+    }
+
+    QString program() const { return m_program; }
+    QString root() const { return JoinPath(m_program, QStringLiteral("Database")); }
+    QString temp() const { return m_temp.path(); }
+
+    /// Writes bytes to a path below the root (folders made as needed); returns the full path.
+    QString put(const QString& relative, const QByteArray& bytes) const
+    {
+        return write(JoinPath(root(), relative), bytes);
+    }
+    QString mkdir(const QString& relative) const
+    {
+        const QString path = JoinPath(root(), relative);
+        QDir().mkpath(path);
+        return path;
+    }
+
+    static QString write(const QString& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(path.left(path.lastIndexOf(u'/')));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+        return path;
+    }
+    static QByteArray read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+private:
+    QTemporaryDir m_temp;
+    QString m_program;
+};
+
+} // namespace zorbelt::test

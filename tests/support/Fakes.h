@@ -1,0 +1,120 @@
+#pragma once
+
+// Test doubles for the interfaces the browser and the links reach the host through.
+
+#include "BrowserView.h"
+#include "Clock.h"
+#include "CommandLauncher.h"
+#include "Failure.h"
+#include "SettingsLookup.h"
+
+#include <QList>
+#include <QMap>
+#include <QStringList>
+
+#include <functional>
+
+namespace zorbelt::test {
+
+/// Reads advance by a fixed step, so a load meets the time limit after a known number of reads.
+class FakeClock : public Clock
+{
+public:
+    double now = 100.0;
+    double step = 0.0;
+    int reads = 0;
+    double seconds() override
+    {
+        ++reads;
+        const double t = now;
+        now += step;
+        return t;
+    }
+};
+
+/// Records every command line; TaskFinished says true after `waitsPerTask` calls, running
+/// `onFinish` (which may write a capture file) just before.
+class FakeLauncher : public CommandLauncher
+{
+public:
+    QList<CommandLine> launched;
+    int waitsPerTask = 3;
+    int finishedCalls = 0;
+    bool refuse = false;
+    std::function<void(const CommandLine&)> onFinish;
+
+    TaskId launch(const CommandLine& command, WindowStyle) override
+    {
+        if (refuse)
+            throw Failure(QStringLiteral("refused"));
+        launched.append(command);
+        m_left = waitsPerTask;
+        return launched.size();
+    }
+    bool TaskFinished(TaskId) override
+    {
+        ++finishedCalls;
+        if (--m_left > 0)
+            return false;
+        if (onFinish)
+            onFinish(launched.last());
+        return true;
+    }
+
+private:
+    int m_left = 0;
+};
+
+class FakeSettings : public SettingsLookup
+{
+public:
+    QMap<QString, QString> values; ///< "application|section|key" -> text
+    QStringList asked;
+    QString GetSetting(const QString& application, const QString& section,
+                       const QString& key) override
+    {
+        const QString name = application + u'|' + section + u'|' + key;
+        asked.append(name);
+        if (!values.contains(name))
+            throw Failure(QStringLiteral("no such setting"));
+        return values.value(name);
+    }
+};
+
+/// Records what the browser asked the window to do, in order.
+class RecordingView : public BrowserView
+{
+public:
+    QList<Field> shown;
+    int branchListRereads = 0;
+    int caretPlacements = 0;
+    struct Report
+    {
+        QString description;
+        QString title;
+    };
+    QList<Report> failures;
+    bool answerCreateDatabase = false;
+    QStringList createDatabaseQuestions;
+    std::function<void(Field)> onShow;
+
+    void showField(Field field) override
+    {
+        shown.append(field);
+        if (onShow)
+            onShow(field);
+    }
+    void rereadBranchList() override { ++branchListRereads; }
+    void placeCaret() override { ++caretPlacements; }
+    void ReportFailure(const QString& description, const QString& title) override
+    {
+        failures.append({description, title});
+    }
+    bool confirmCreateDatabase(const QString& path) override
+    {
+        createDatabaseQuestions.append(path);
+        return answerCreateDatabase;
+    }
+};
+
+} // namespace zorbelt::test

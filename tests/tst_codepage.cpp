@@ -1,0 +1,68 @@
+#include "CodePage.h"
+#include "Failure.h"
+
+#include <QTest>
+
+using namespace zorbelt;
+
+class TestCodePage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyByteRoundTrips()
+    {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(char(b));
+        const QString text = DecodeCodePage(all);
+        QCOMPARE(text.size(), 256);
+        QByteArray back;
+        EncodeCodePage(text, back);
+        QCOMPARE(back, all);
+    }
+
+    void knownCharacters_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("euro") << QByteArray("\x80") << QString(QChar(0x20AC));
+        QTest::newRow("curly quotes") << QByteArray("\x93x\x94") << QString::fromUtf16(u"\u201Cx\u201D");
+        QTest::newRow("latin-1 half") << QByteArray("\xE9\xFF") << QString::fromUtf16(u"\u00E9\u00FF");
+        QTest::newRow("undefined byte keeps its value") << QByteArray("\x81") << QString(QChar(0x81));
+    }
+    void knownCharacters()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(DecodeCodePage(bytes), text);
+        QByteArray back;
+        EncodeCodePage(text, back);
+        QCOMPARE(back, bytes);
+    }
+
+    void unrepresentableCharacterFails_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("greek") << QString::fromUtf16(u"ok \u03A9") << "U+03A9";
+        QTest::newRow("C1 control whose byte is the euro") << QString(QChar(0x80)) << "U+0080";
+        QTest::newRow("outside the BMP") << QString::fromUcs4(U"a\U0001F600") << "U+1F600";
+    }
+    void unrepresentableCharacterFails()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, named);
+        QByteArray out("kept");
+        try {
+            EncodeCodePage(text, out);
+            QFAIL("expected a failure");
+        } catch (const Failure& failure) {
+            QVERIFY2(failure.description().contains(named), qPrintable(failure.description()));
+        }
+        QCOMPARE(out, QByteArray("kept"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCodePage)
+#include "tst_codepage.moc"

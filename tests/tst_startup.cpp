@@ -1,0 +1,146 @@
+#include "BrowserFixture.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+using namespace zorbelt;
+using namespace zorbelt::test;
+
+Q_DECLARE_METATYPE(zorbelt::EntryKind)
+
+class TestStartUp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void portLinkFollowsTheTool_data()
+    {
+        QTest::addColumn<bool>("tool");
+        QTest::newRow("tool present") << true;
+        QTest::newRow("tool absent") << false;
+    }
+    void portLinkFollowsTheTool()
+    {
+        QFETCH(bool, tool);
+        BrowserFixture f;
+        if (tool)
+            Catalogue::write(JoinPath(f.catalogue.program(), "Kelvorn.exe"), "tool");
+        QVERIFY(f.browser.StartUp());
+        QCOMPARE(f.state().isKindEnabled(EntryKind::PortLink), tool);
+        QVERIFY(!f.state().isKindEnabled(EntryKind::EXELink));
+        QVERIFY(!f.state().isKindEnabled(EntryKind::DeviceLink));
+        QVERIFY(f.state().isKindEnabled(EntryKind::FileLink));
+    }
+
+    void stateAfterStartUp()
+    {
+        BrowserFixture f;
+        f.catalogue.put("b.Node", "1\r\n");
+        f.catalogue.put("a.Node", "1\r\n");
+        f.catalogue.put("n.Link.File", "/x\r\n");
+        f.catalogue.put("Sub/deep.Node", "1\r\n");
+        QVERIFY(f.browser.StartUp());
+        const BrowserState& s = f.state();
+        QCOMPARE(s.dirPath, f.catalogue.root());
+        QCOMPARE(s.fileFolder, f.catalogue.root());
+        QCOMPARE(s.selectedKind, EntryKind::ValueNode);
+        QCOMPARE(s.filePattern, QStringLiteral("*.Node"));
+        QCOMPARE(s.fileNames, (QStringList{"a.Node", "b.Node"}));
+        QVERIFY(!s.yValueEnabled);
+        QCOMPARE(s.yValueColour, BoxColour::InactiveBorder);
+        QVERIFY(s.xValueEnabled);
+        QVERIFY(!s.xValueLocked);
+        QCOMPARE(s.xValueColour, BoxColour::WindowBackground);
+        QVERIFY(!s.freshenEnabled);
+        QVERIFY(s.updateEnabled);
+        QVERIFY(s.fnText.isEmpty() && s.xValueText.isEmpty() && s.yValueText.isEmpty());
+        QVERIFY(!s.lvap);
+        QVERIFY(f.view.failures.isEmpty());
+        QVERIFY(f.view.shown.contains(Field::FileList));
+    }
+
+    void selectKind_data()
+    {
+        QTest::addColumn<EntryKind>("kind");
+        QTest::addColumn<bool>("xEnabled");
+        QTest::addColumn<bool>("yEnabled");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("freshen");
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("Branch") << EntryKind::Branch << false << false << true << false << false << QStringList{};
+        QTest::newRow("ValueNode") << EntryKind::ValueNode << true << false << false << false << true << QStringList{"v.Node"};
+        QTest::newRow("FileLink") << EntryKind::FileLink << true << true << true << true << true << QStringList{"f.Link.File"};
+        QTest::newRow("EXELink") << EntryKind::EXELink << true << true << true << true << true << QStringList{"d.Link.DOS"};
+        QTest::newRow("RegistryLink") << EntryKind::RegistryLink << true << true << true << true << true << QStringList{"r.Link.Registry"};
+        QTest::newRow("DeviceLink") << EntryKind::DeviceLink << true << true << true << true << true << QStringList{};
+        QTest::newRow("PortLink") << EntryKind::PortLink << true << true << true << true << true << QStringList{"p.Link.Port"};
+    }
+    void selectKind()
+    {
+        QFETCH(EntryKind, kind);
+        QFETCH(bool, xEnabled);
+        QFETCH(bool, yEnabled);
+        QFETCH(bool, locked);
+        QFETCH(bool, freshen);
+        QFETCH(bool, update);
+        QFETCH(QStringList, names);
+        BrowserFixture f;
+        for (const char* name : {"v.Node", "f.Link.File", "d.Link.DOS", "r.Link.Registry", "p.Link.Port"})
+            f.catalogue.put(name, "x\r\n");
+        QVERIFY(f.browser.StartUp());
+        // Start from a link kind so that Branch's "locked left as it was" shows.
+        f.browser.SelectKind(EntryKind::FileLink);
+        f.browser.setNameText("typed");
+        f.browser.setTargetText("target");
+        f.browser.setValueText("value");
+
+        f.browser.SelectKind(kind);
+        const BrowserState& s = f.state();
+        const BoxColour on = BoxColour::WindowBackground;
+        const BoxColour off = BoxColour::InactiveBorder;
+        QCOMPARE(s.selectedKind, kind);
+        QCOMPARE(s.filePattern, KindPattern(kind));
+        QCOMPARE(s.fileNames, names);
+        QCOMPARE(s.xValueEnabled, xEnabled);
+        QCOMPARE(s.xValueColour, xEnabled ? on : off);
+        QCOMPARE(s.yValueEnabled, yEnabled);
+        QCOMPARE(s.yValueColour, yEnabled ? on : off);
+        QCOMPARE(s.xValueLocked, locked);
+        QCOMPARE(s.freshenEnabled, freshen);
+        QCOMPARE(s.updateEnabled, update);
+        QVERIFY(s.fnText.isEmpty());
+        QVERIFY(s.yValueText.isEmpty());
+        QVERIFY(s.xValueText.isEmpty());
+    }
+
+    void clearFieldsOrder()
+    {
+        BrowserFixture f;
+        QVERIFY(f.browser.StartUp());
+        f.view.shown.clear();
+        f.browser.ClearFields();
+        QCOMPARE(f.view.shown, (QList<Field>{Field::Value, Field::Target, Field::Name}));
+    }
+
+    void missingRootIsCreatedOnlyWhenTheUserAgrees_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void missingRootIsCreatedOnlyWhenTheUserAgrees()
+    {
+        QFETCH(bool, answer);
+        BrowserFixture f(QStringLiteral("prog"), false);
+        f.view.answerCreateDatabase = answer;
+        QCOMPARE(f.browser.StartUp(), answer);
+        QCOMPARE(f.view.createDatabaseQuestions, QStringList{f.catalogue.root()});
+        QCOMPARE(QFileInfo(f.catalogue.root()).isDir(), answer);
+        if (answer)
+            QCOMPARE(f.state().dirPath, f.catalogue.root());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartUp)
+#include "tst_startup.moc"

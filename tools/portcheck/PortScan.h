@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace portcheck {
+
+enum class State { Open, Closed, NoAnswer };
+
+struct Result
+{
+    int port;
+    State state;
+};
+
+const char* stateName(State state);
+
+/// A decimal number within [low, high], nothing else.
+bool parseNumber(const std::string& text, int low, int high, int& value);
+
+/// "80", "1-1024", "22,80,8000-8010": the ports in the order given, ranges expanded.
+bool parsePorts(const std::string& text, std::vector<int>& ports);
+
+/// Tries every port at once (in batches that fit the process's file limit), each bounded by
+/// timeoutMs. False with error set when the host cannot be resolved.
+bool scan(const std::string& host, const std::vector<int>& ports, int timeoutMs,
+          std::vector<Result>& results, std::string& error);
+
+} // namespace portcheck
