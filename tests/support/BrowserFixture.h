@@ -5,6 +5,7 @@
 #include "Browser.h"
 #include "Catalogue.h"
 #include "Fakes.h"
+#include "RecordingView.h"
 
 #include <memory>
 

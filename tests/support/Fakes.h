@@ -1,8 +1,7 @@
 #pragma once
 
-// Test doubles for the interfaces the browser and the links reach the host through.
+// Test doubles for the interfaces the links reach the host through.
 
-#include "BrowserView.h"
 #include "Clock.h"
 #include "CommandLauncher.h"
 #include "Failure.h"
@@ -78,42 +77,6 @@ public:
         if (!values.contains(name))
             throw Failure(QStringLiteral("no such setting"));
         return values.value(name);
-    }
-};
-
-/// Records what the browser asked the window to do, in order.
-class RecordingView : public BrowserView
-{
-public:
-    QList<Field> shown;
-    int branchListRereads = 0;
-    int caretPlacements = 0;
-    struct Report
-    {
-        QString description;
-        QString title;
-    };
-    QList<Report> failures;
-    bool answerCreateDatabase = false;
-    QStringList createDatabaseQuestions;
-    std::function<void(Field)> onShow;
-
-    void showField(Field field) override
-    {
-        shown.append(field);
-        if (onShow)
-            onShow(field);
-    }
-    void rereadBranchList() override { ++branchListRereads; }
-    void placeCaret() override { ++caretPlacements; }
-    void ReportFailure(const QString& description, const QString& title) override
-    {
-        failures.append({description, title});
-    }
-    bool confirmCreateDatabase(const QString& path) override
-    {
-        createDatabaseQuestions.append(path);
-        return answerCreateDatabase;
     }
 };
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "BrowserView.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+namespace zorbelt::test {
+
+/// Records what the browser asked the window to do, in order.
+class RecordingView : public BrowserView
+{
+public:
+    QList<Field> shown;
+    int branchListRereads = 0;
+    int caretPlacements = 0;
+    struct Report
+    {
+        QString description;
+        QString title;
+    };
+    QList<Report> failures;
+    bool answerCreateDatabase = false;
+    QStringList createDatabaseQuestions;
+    std::function<void(Field)> onShow;
+
+    void showField(Field field) override
+    {
+        shown.append(field);
+        if (onShow)
+            onShow(field);
+    }
+    void rereadBranchList() override { ++branchListRereads; }
+    void placeCaret() override { ++caretPlacements; }
+    void ReportFailure(const QString& description, const QString& title) override
+    {
+        failures.append({description, title});
+    }
+    bool confirmCreateDatabase(const QString& path) override
+    {
+        createDatabaseQuestions.append(path);
+        return answerCreateDatabase;
+    }
+};
+
+} // namespace zorbelt::test

@@ -1,0 +1,178 @@
+#include "Catalogue.h"
+#include "Fakes.h"
+#include "LinkRefresh.h"
+#include "RegistryTarget.h"
+#include "TextLoader.h"
+
+#include <QTest>
+
+using namespace zorbelt;
+using namespace zorbelt::test;
+
+Q_DECLARE_METATYPE(zorbelt::EntryKind)
+
+class TestLinkRefresh : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // %P stands for the program folder, %F for a file that exists (holding "f1" and "f2").
+    void refresh_data()
+    {
+        QTest::addColumn<EntryKind>("kind");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("lvap");
+        QTest::addColumn<QStringList>("launched");
+        QTest::addColumn<QString>("value");
+
+        const QString captured = "out1\r\nout2\r\n";
+        QTest::newRow("empty target changes nothing")
+            << EntryKind::FileLink << "" << false << QStringList{} << "old";
+        QTest::newRow("file link loads the file")
+            << EntryKind::FileLink << "%F" << false << QStringList{} << "f1\r\nf2\r\n";
+        QTest::newRow("file link, missing file")
+            << EntryKind::FileLink << "%P/none.txt" << false << QStringList{} << "";
+        QTest::newRow("file link via associated program")
+            << EntryKind::FileLink << "%P/none.txt" << true << QStringList{"Start %P/none.txt"}
+            << kUsingAssociatedProgram;
+        QTest::newRow("DOS link runs, waits, loads the capture")
+            << EntryKind::EXELink << "dir C:\\" << false
+            << QStringList{"dir C:\\> %P/Temp.txt"} << captured;
+        QTest::newRow("DOS link with associated program")
+            << EntryKind::EXELink << "ls" << true
+            << QStringList{"ls> %P/Temp.txt", "Start %P/Temp.txt"} << kUsingAssociatedProgram;
+        QTest::newRow("port link runs the tool")
+            << EntryKind::PortLink << "80" << false
+            << QStringList{"%P/Kelvorn.exe 80> %P/Temp.txt"} << captured;
+        QTest::newRow("port link with associated program")
+            << EntryKind::PortLink << "80" << true
+            << QStringList{"%P/Kelvorn.exe 80> %P/Temp.txt", "Start %P/Temp.txt"}
+            << kUsingAssociatedProgram;
+        QTest::newRow("registry link looks the setting up")
+            << EntryKind::RegistryLink << "{Shop}[Prices](Apple)" << false << QStringList{} << "1.25";
+        QTest::newRow("registry target without delimiters")
+            << EntryKind::RegistryLink << "Shop Prices Apple" << false << QStringList{} << "";
+        QTest::newRow("registry setting missing")
+            << EntryKind::RegistryLink << "{Shop}[Prices](Pear)" << false << QStringList{} << "";
+        QTest::newRow("device link resolves nothing")
+            << EntryKind::DeviceLink << "COM1" << false << QStringList{} << "";
+        QTest::newRow("value node empties the value only")
+            << EntryKind::ValueNode << "x" << false << QStringList{} << "";
+    }
+    void refresh()
+    {
+        QFETCH(EntryKind, kind);
+        QFETCH(QString, target);
+        QFETCH(bool, lvap);
+        QFETCH(QStringList, launched);
+        QFETCH(QString, value);
+
+        Catalogue c;
+        const QString file = c.put("f.txt", "f1\r\nf2\r\n");
+        auto expand = [&](QString text) {
+            return text.replace("%P", c.program()).replace("%F", file);
+        };
+        FakeLauncher launcher;
+        // The capture appears only when the task ends: a load before that would find nothing.
+        launcher.onFinish = [](const CommandLine& command) {
+            Catalogue::write(command.capture, "out1\r\nout2\r\n");
+        };
+        FakeSettings settings;
+        settings.values.insert("Shop|Prices|Apple", "1.25");
+        FakeClock clock;
+        LinkServices services{launcher, settings, clock, c.program(), {}};
+
+        QString result = "old";
+        RefreshLink({kind, expand(target), lvap}, result, services);
+
+        QStringList texts;
+        for (const CommandLine& command : std::as_const(launcher.launched))
+            texts.append(command.text);
+        QStringList expected;
+        for (const QString& text : std::as_const(launched))
+            expected.append(expand(text));
+        QCOMPARE(texts, expected);
+        QCOMPARE(result, value);
+    }
+
+    void commandPieces()
+    {
+        const CommandLine dos = DosLinkCommand("echo a", "/p q");
+        QCOMPARE(dos.form, CommandLine::Form::Shell);
+        QCOMPARE(dos.subject, QStringLiteral("echo a"));
+        QCOMPARE(dos.capture, QStringLiteral("/p q/Temp.txt"));
+        const CommandLine port = PortLinkCommand("80; rm x", "/p q");
+        QCOMPARE(port.form, CommandLine::Form::PortCheck);
+        QCOMPARE(port.program, QStringLiteral("/p q/Kelvorn.exe"));
+        QCOMPARE(port.subject, QStringLiteral("80; rm x"));
+        QCOMPARE(port.capture, QStringLiteral("/p q/Temp.txt"));
+    }
+
+    void waitsUntilTheTaskIsFinished()
+    {
+        Catalogue c;
+        FakeLauncher launcher;
+        launcher.waitsPerTask = 7;
+        launcher.onFinish = [](const CommandLine& command) {
+            Catalogue::write(command.capture, "done\r\n");
+        };
+        FakeSettings settings;
+        FakeClock clock;
+        LinkServices services{launcher, settings, clock, c.program(), {}};
+        QString value;
+        RefreshLink({EntryKind::EXELink, "true", false}, value, services);
+        QCOMPARE(launcher.finishedCalls, 7);
+        QCOMPARE(value, QStringLiteral("done\r\n"));
+    }
+
+    void refusedLaunchIsSilent()
+    {
+        Catalogue c;
+        FakeLauncher launcher;
+        launcher.refuse = true;
+        FakeSettings settings;
+        FakeClock clock;
+        LinkServices services{launcher, settings, clock, c.program(), {}};
+        QString value = "old";
+        RefreshLink({EntryKind::PortLink, "80", false}, value, services);
+        QVERIFY(value.isEmpty());
+    }
+
+    void delimitedPart_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("part"); // "<failure>" for a negative length
+        QTest::newRow("plain") << "{a}[s](key)" << "key";
+        QTest::newRow("text around") << "x(key)y" << "key";
+        QTest::newRow("empty part") << "()" << "";
+        QTest::newRow("close without open") << "Apple)" << "Apple";
+        QTest::newRow("open without close") << "(Apple" << "<failure>";
+        QTest::newRow("neither") << "Apple" << "<failure>";
+        QTest::newRow("close before open") << ")x(" << "<failure>";
+        QTest::newRow("first of each counts") << "(a)(b)" << "a";
+        QTest::newRow("second close is ignored") << "(a(b)c)" << "a(b";
+    }
+    void delimitedPart()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, part);
+        QString got;
+        try {
+            got = DelimitedPart(target, u'(', u')');
+        } catch (const Failure&) {
+            got = "<failure>";
+        }
+        QCOMPARE(got, part);
+    }
+
+    void splitInAnyOrder()
+    {
+        const RegistryTarget parts = SplitRegistryTarget("(Apple) {Shop} [Prices]");
+        QCOMPARE(parts.application, QStringLiteral("Shop"));
+        QCOMPARE(parts.section, QStringLiteral("Prices"));
+        QCOMPARE(parts.key, QStringLiteral("Apple"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLinkRefresh)
+#include "tst_linkrefresh.moc"

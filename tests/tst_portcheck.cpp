@@ -1,0 +1,109 @@
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+Run runTool(const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(QCoreApplication::applicationDirPath() + "/Kelvorn.exe", arguments);
+    tool.waitForFinished(30000);
+    return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
+            QString::fromLatin1(tool.readAllStandardOutput()),
+            QString::fromLatin1(tool.readAllStandardError())};
+}
+
+/// A loopback port nobody listens on: bound once by the test, then closed.
+quint16 closedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    const quint16 port = server.serverPort();
+    server.close();
+    return port;
+}
+
+} // namespace
+
+class TestPortCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_server.listen(QHostAddress::LocalHost)); }
+
+    void forms_data()
+    {
+        const QString open = QString::number(m_server.serverPort());
+        const QString closed = QString::number(closedPort());
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("PORT open") << QStringList{open} << "127.0.0.1:" + open + " open\n";
+        QTest::newRow("PORT closed") << QStringList{closed} << "127.0.0.1:" + closed + " closed\n";
+        QTest::newRow("HOST PORT") << QStringList{"127.0.0.1", open} << "127.0.0.1:" + open + " open\n";
+        QTest::newRow("HOST:PORT") << QStringList{"localhost:" + open} << "localhost:" + open + " open\n";
+        QTest::newRow("comma list")
+            << QStringList{closed + "," + open}
+            << "127.0.0.1:" + closed + " closed\n127.0.0.1:" + open + " open\n";
+    }
+    void forms()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, report);
+        const Run run = runTool(arguments);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, report);
+    }
+
+    void rangeReportsEveryPortInOrder()
+    {
+        const int open = m_server.serverPort();
+        const int first = std::max(1, open - 20);
+        const int last = std::min(65535, open + 20);
+        const Run run = runTool({QString("%1-%2").arg(first).arg(last)});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), last - first + 1);
+        for (int port = first; port <= last; ++port) {
+            const QString line = lines[port - first];
+            QVERIFY2(line.startsWith(QString("127.0.0.1:%1 ").arg(port)), qPrintable(line));
+            if (port == open)
+                QCOMPARE(line, QString("127.0.0.1:%1 open").arg(port));
+        }
+    }
+
+    void badArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("none") << QStringList{};
+        QTest::newRow("not a number") << QStringList{"http"};
+        QTest::newRow("port zero") << QStringList{"0"};
+        QTest::newRow("port too large") << QStringList{"65536"};
+        QTest::newRow("reversed range") << QStringList{"90-80"};
+        QTest::newRow("shell syntax") << QStringList{"80;", "touch", "x"};
+        QTest::newRow("empty list item") << QStringList{"80,"};
+    }
+    void badArguments()
+    {
+        QFETCH(QStringList, arguments);
+        const Run run = runTool(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(run.err.startsWith("usage:"));
+    }
+
+private:
+    QTcpServer m_server;
+};
+
+QTEST_GUILESS_MAIN(TestPortCheck)
+#include "tst_portcheck.moc"

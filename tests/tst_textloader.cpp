@@ -1,0 +1,176 @@
+#include "Catalogue.h"
+#include "Fakes.h"
+#include "TextLoader.h"
+
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace zorbelt;
+using namespace zorbelt::test;
+
+namespace {
+
+struct Loader
+{
+    FakeLauncher launcher;
+    FakeSettings settings;
+    FakeClock clock;
+    LinkServices services{launcher, settings, clock, QStringLiteral("/nowhere"), {}};
+    QString value;
+
+    bool load(const QString& path, bool lvap = false)
+    {
+        try {
+            LoadTextFile(path, lvap, value, services);
+            return true;
+        } catch (const Failure&) {
+            return false;
+        }
+    }
+    QStringList launchedTexts() const
+    {
+        QStringList texts;
+        for (const CommandLine& c : launcher.launched)
+            texts.append(c.text);
+        return texts;
+    }
+};
+
+} // namespace
+
+class TestTextLoader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("three lines") << QByteArray("a\r\nb\r\nc\r\n") << "a\r\nb\r\nc\r\n";
+        QTest::newRow("last line without end") << QByteArray("a\r\nb") << "a\r\nb\r\n";
+        QTest::newRow("LF and CR ends") << QByteArray("a\nb\rc\r\n") << "a\r\nb\r\nc\r\n";
+        QTest::newRow("blank lines kept") << QByteArray("\r\n\r\nx\r\n") << "\r\n\r\nx\r\n";
+        QTest::newRow("commas are text here") << QByteArray("a, \"b\"\r\n") << "a, \"b\"\r\n";
+        QTest::newRow("code page") << QByteArray("\x80\r\n") << QString::fromUtf16(u"\u20AC\r\n");
+        QTest::newRow("empty file") << QByteArray() << "";
+    }
+    void lines()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, value);
+        Catalogue c;
+        Loader l;
+        QVERIFY(l.load(c.put("f.txt", bytes)));
+        QCOMPARE(l.value, value);
+        QVERIFY(l.launcher.launched.isEmpty());
+    }
+
+    void associatedProgramInsteadOfReading()
+    {
+        Loader l;
+        l.value = "before";
+        QVERIFY(l.load("/no/such/file.txt", true));
+        QCOMPARE(l.value, kUsingAssociatedProgram);
+        QCOMPARE(l.launchedTexts(), QStringList{"Start /no/such/file.txt"});
+        QCOMPARE(l.launcher.launched.first().form, CommandLine::Form::Start);
+        QCOMPARE(l.launcher.launched.first().subject, QStringLiteral("/no/such/file.txt"));
+    }
+
+    void missingFileFailsWithNothingLoaded()
+    {
+        Loader l;
+        QVERIFY(!l.load("/no/such/file.txt"));
+        QVERIFY(l.value.isEmpty());
+        QVERIFY(l.launcher.launched.isEmpty());
+    }
+
+    // The clock is read once at the start, once before every line and once after the loop: a
+    // step per read decides exactly where the limit falls.
+    void timeLimit_data()
+    {
+        QTest::addColumn<double>("step");
+        QTest::addColumn<bool>("timeout");
+        QTest::newRow("well inside") << 0.1 << false;
+        QTest::newRow("exactly 5 s at the end is not past the limit") << 1.25 << false;
+        QTest::newRow("limit passes just as the end is reached") << 1.3 << true;
+        QTest::newRow("limit passes during the loop") << 2.0 << true;
+    }
+    void timeLimit()
+    {
+        QFETCH(double, step);
+        QFETCH(bool, timeout);
+        Catalogue c;
+        const QString path = c.put("f.txt", "a\r\nb\r\nc\r\n");
+        Loader l;
+        l.clock.step = step;
+        QVERIFY(l.load(path));
+        if (timeout) {
+            QCOMPARE(l.value, kLoadTimeout);
+            QCOMPARE(l.launchedTexts(), QStringList{"Start " + path});
+        } else {
+            QCOMPARE(l.value, QStringLiteral("a\r\nb\r\nc\r\n"));
+            QVERIFY(l.launcher.launched.isEmpty());
+        }
+    }
+
+    void refusedLaunchKeepsWhatWasLoaded()
+    {
+        Catalogue c;
+        const QString path = c.put("f.txt", "a\r\nb\r\nc\r\nd\r\n");
+        Loader l;
+        l.clock.step = 2.0;
+        l.launcher.refuse = true;
+        QVERIFY(!l.load(path));
+        QCOMPARE(l.value, QStringLiteral("a\r\nb\r\n"));
+    }
+
+    void endlessDeviceEndsWithTheTimeoutMessage()
+    {
+        // One endless line: the time test still runs between bounded reads.
+        Loader l;
+        l.clock.step = 0.01;
+        QVERIFY(l.load("/dev/zero"));
+        QCOMPARE(l.value, kLoadTimeout);
+        QCOMPARE(l.launchedTexts(), QStringList{"Start /dev/zero"});
+    }
+
+    void hugeLineIsLoadedInPiecesAndWhole()
+    {
+        Catalogue c;
+        const QByteArray line(300000, 'x');
+        Loader l;
+        QVERIFY(l.load(c.put("long.txt", line + "\r\nend")));
+        QCOMPARE(l.value, QString::fromLatin1(line) + "\r\nend\r\n");
+    }
+
+    void crLfSplitAcrossReadsIsOneLineEnd()
+    {
+        // The reader takes 1 MiB at a time: a CR as its last byte and the LF as the next read's
+        // first must still make one line end, not a blank line.
+        Catalogue c;
+        QByteArray bytes(1 << 20, 'y');
+        bytes[(1 << 20) - 1] = '\r';
+        bytes.append("\nz\r\n");
+        Loader l;
+        QVERIFY(l.load(c.put("split.txt", bytes)));
+        QCOMPARE(l.value.count(QStringLiteral("\r\n")), 2);
+        QVERIFY(l.value.endsWith(QStringLiteral("y\r\nz\r\n")));
+    }
+
+    void fifoWithoutWriterTimesOut()
+    {
+        Catalogue c;
+        const QString fifo = c.temp() + "/pipe";
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        Loader l;
+        l.clock.step = 6.0; // the first wait already finds the limit passed
+        QVERIFY(l.load(fifo));
+        QCOMPARE(l.value, kLoadTimeout);
+        QCOMPARE(l.launchedTexts(), QStringList{"Start " + fifo});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextLoader)
+#include "tst_textloader.moc"
