@@ -4,7 +4,13 @@
 #include "Failure.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 namespace zorbelt {
 
@@ -19,6 +25,20 @@ QByteArray entryBytes(const QString& text)
     return bytes;
 }
 
+// QSaveFile words a refused entry itself ("Existing file ... is not writable"); ask the host for
+// its own reason so the user sees the same wording as for every other failure.
+Failure openFailure(const QString& path, const QSaveFile& file)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return Failure::fromErrno(EISDIR);
+#ifndef Q_OS_WIN
+    if (info.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+        return Failure::fromErrno(errno);
+#endif
+    return Failure(file.errorString());
+}
+
 } // namespace
 
 void WriteEntryText(const QString& path, const QString& text)
@@ -29,7 +49,7 @@ void WriteEntryText(const QString& path, const QString& text)
     // direct write; a save that opened and then failed is never retried in place.
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
-        throw Failure(file.errorString());
+        throw openFailure(path, file);
     if (file.write(bytes) != bytes.size()) {
         const QString description = file.errorString();
         file.cancelWriting();

@@ -1,0 +1,287 @@
+#include "BrowserFixture.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+using namespace zorbelt;
+using namespace zorbelt::test;
+
+Q_DECLARE_METATYPE(zorbelt::EntryKind)
+
+class TestCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void addEntry_data()
+    {
+        QTest::addColumn<EntryKind>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("created");
+        QTest::newRow("value node") << EntryKind::ValueNode << "Fruit" << "Fruit.Node";
+        QTest::newRow("file link drops the extension") << EntryKind::FileLink << "notes.txt" << "notes.Link.File";
+        QTest::newRow("complete name stays") << EntryKind::PortLink << "web.Link.Port" << "web.Link.Port";
+    }
+    void addEntry()
+    {
+        QFETCH(EntryKind, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, created);
+        BrowserFixture f;
+        QVERIFY(f.browser.StartUp());
+        f.browser.SelectKind(kind);
+        f.browser.setTargetText("target kept");
+        f.browser.setNameText(typed);
+        f.browser.AddItem();
+        QVERIFY(f.view.failures.isEmpty());
+        QCOMPARE(f.state().fnText, created);
+        QCOMPARE(Catalogue::read(JoinPath(f.catalogue.root(), created)), QByteArray("[New]\r\n"));
+        QCOMPARE(f.state().fileNames, QStringList{created});
+        QCOMPARE(f.state().yValueText, QStringLiteral("target kept"));
+        QVERIFY(f.launcher.launched.isEmpty()); // not opened
+    }
+
+    void addFailures_data()
+    {
+        QTest::addColumn<EntryKind>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("description"); // a part of it
+        QTest::newRow("existing entry") << EntryKind::ValueNode << "Old" << "File exists";
+        QTest::newRow("empty name would be hidden") << EntryKind::ValueNode << "" << "hidden";
+        QTest::newRow("dot name would be hidden") << EntryKind::FileLink << ".x" << "hidden";
+        QTest::newRow("missing folder in the name") << EntryKind::ValueNode << "no/where" << "No such file or directory";
+        QTest::newRow("existing branch") << EntryKind::Branch << "Sub" << "File exists";
+        QTest::newRow("branch with missing parent") << EntryKind::Branch << "a/b" << "No such file or directory";
+    }
+    void addFailures()
+    {
+        QFETCH(EntryKind, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, description);
+        BrowserFixture f;
+        const QString old = f.catalogue.put("Old.Node", "keep\r\n");
+        f.catalogue.mkdir("Sub");
+        QVERIFY(f.browser.StartUp());
+        f.browser.SelectKind(kind);
+        f.browser.setNameText(typed);
+        f.browser.AddItem();
+        QCOMPARE(f.view.failures.size(), 1);
+        QCOMPARE(f.view.failures.first().title, QStringLiteral("Can't add!"));
+        QVERIFY2(f.view.failures.first().description.contains(description),
+                 qPrintable(f.view.failures.first().description));
+        QCOMPARE(Catalogue::read(old), QByteArray("keep\r\n"));
+        QCOMPARE(QDir(f.catalogue.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{"Old.Node", "Sub"}));
+    }
+
+    void addBranch()
+    {
+        BrowserFixture f;
+        QVERIFY(f.browser.StartUp());
+        f.browser.SelectKind(EntryKind::Branch);
+        f.browser.setNameText("Red");
+        f.browser.AddItem();
+        QVERIFY(f.view.failures.isEmpty());
+        QVERIFY(QFileInfo(JoinPath(f.catalogue.root(), "Red")).isDir());
+        QCOMPARE(f.view.branchListRereads, 1);
+        QCOMPARE(f.state().fnText, QStringLiteral("Red"));
+    }
+
+    void removeEntry()
+    {
+        BrowserFixture f;
+        f.catalogue.put("a.Node", "1\r\n");
+        f.catalogue.put("b.Node", "1\r\n");
+        QVERIFY(f.browser.StartUp());
+        f.browser.SelectEntry("a.Node");
+        f.browser.RemoveItem();
+        QVERIFY(f.view.failures.isEmpty());
+        QVERIFY(!QFileInfo::exists(JoinPath(f.catalogue.root(), "a.Node")));
+        QCOMPARE(f.state().fileNames, QStringList{"b.Node"});
+        QVERIFY(f.state().fnText.isEmpty());
+    }
+
+    void removeMissingEntryKeepsTheName()
+    {
+        BrowserFixture f;
+        QVERIFY(f.browser.StartUp());
+        f.browser.setNameText("gone.Node");
+        f.browser.RemoveItem();
+        QCOMPARE(f.view.failures.size(), 1);
+        QCOMPARE(f.view.failures.first().title, QStringLiteral("Can't remove!"));
+        QCOMPARE(f.view.failures.first().description, QStringLiteral("No such file or directory"));
+        QCOMPARE(f.state().fnText, QStringLiteral("gone.Node"));
+    }
+
+    void removeBranch_data()
+    {
+        QTest::addColumn<QString>("branch"); // below the root; "" for the root itself
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("empty sub-branch") << "Fruit/Red" << true << "Fruit" << "";
+        QTest::newRow("branch just below the root") << "Empty" << true << "" << "";
+        QTest::newRow("branch that is not empty") << "Fruit" << false << "Fruit" << "Directory not empty";
+        QTest::newRow("the root itself") << "" << false << "" << "";
+    }
+    void removeBranch()
+    {
+        QFETCH(QString, branch);
+        QFETCH(bool, removed);
+        QFETCH(QString, after);
+        QFETCH(QString, failure);
+        BrowserFixture f;
+        f.catalogue.mkdir("Fruit/Red");
+        f.catalogue.mkdir("Empty");
+        f.catalogue.put("keep.Node", "1\r\n");
+        QVERIFY(f.browser.StartUp());
+        f.browser.SelectKind(EntryKind::Branch);
+        const QString path = branch.isEmpty() ? f.catalogue.root() : JoinPath(f.catalogue.root(), branch);
+        f.browser.SetBranchPath(path);
+        f.browser.setNameText("typed");
+        f.browser.RemoveItem();
+
+        QCOMPARE(QFileInfo(path).isDir(), !removed);
+        QCOMPARE(f.state().dirPath, after.isEmpty() ? f.catalogue.root() : JoinPath(f.catalogue.root(), after));
+        QCOMPARE(f.state().fileFolder, f.state().dirPath);
+        if (failure.isEmpty()) {
+            QVERIFY(f.view.failures.isEmpty());
+            QVERIFY(f.state().fnText.isEmpty());
+        } else {
+            QCOMPARE(f.view.failures.size(), 1);
+            QCOMPARE(f.view.failures.first().title, QStringLiteral("Can't remove!"));
+            QCOMPARE(f.view.failures.first().description, failure);
+            QCOMPARE(f.state().fnText, QStringLiteral("typed"));
+        }
+        QCOMPARE(f.view.branchListRereads, removed ? 1 : 0);
+        QVERIFY(QFileInfo::exists(JoinPath(f.catalogue.root(), "keep.Node")));
+    }
+
+    void saveEntry_data()
+    {
+        QTest::addColumn<EntryKind>("kind");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("values") << EntryKind::ValueNode << "a\r\nb\r\n" << "" << QByteArray("a\r\nb\r\n");
+        QTest::newRow("typed without a final line end") << EntryKind::ValueNode << "a\r\nb" << "" << QByteArray("a\r\nb\r\n");
+        QTest::newRow("placeholder in capitals") << EntryKind::ValueNode << "[EMPTY]\r\n" << "" << QByteArray("\r\n");
+        QTest::newRow("placeholder inside text") << EntryKind::ValueNode << "x[empty]y" << "" << QByteArray("\r\n");
+        QTest::newRow("link writes the target, not the value")
+            << EntryKind::FileLink << "resolved\r\n" << "/tmp/n.txt" << QByteArray("/tmp/n.txt\r\n");
+        QTest::newRow("link placeholder") << EntryKind::PortLink << "" << "[Empty]" << QByteArray("\r\n");
+        QTest::newRow("link target with a comma is quoted")
+            << EntryKind::FileLink << "" << "/tmp/a,b.txt" << QByteArray("\"/tmp/a,b.txt\"\r\n");
+        QTest::newRow("code page") << EntryKind::ValueNode << QString::fromUtf16(u"\u20AC\r\n") << "" << QByteArray("\x80\r\n");
+    }
+    void saveEntry()
+    {
+        QFETCH(EntryKind, kind);
+        QFETCH(QString, value);
+        QFETCH(QString, target);
+        QFETCH(QByteArray, written);
+        BrowserFixture f;
+        const QString path = f.catalogue.put("e.Node", "old\r\n");
+        QVERIFY(f.browser.StartUp());
+        f.browser.SelectKind(kind);
+        f.browser.setNameText("e.Node");
+        f.browser.setValueText(value);
+        f.browser.setTargetText(target);
+        f.view.shown.clear();
+        f.browser.SaveEntry();
+        QVERIFY(f.view.failures.isEmpty());
+        QCOMPARE(Catalogue::read(path), written);
+        QVERIFY(!f.view.shown.contains(Field::FileList)); // no list re-read
+    }
+
+    void saveUnderANewNameUsesItAsTyped()
+    {
+        BrowserFixture f;
+        QVERIFY(f.browser.StartUp());
+        f.browser.setNameText("plain");
+        f.browser.setValueText("v\r\n");
+        f.browser.SaveEntry();
+        QCOMPARE(Catalogue::read(JoinPath(f.catalogue.root(), "plain")), QByteArray("v\r\n"));
+        QVERIFY(f.state().fileNames.isEmpty());
+    }
+
+    void saveFailures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("empty name box names the folder") << "" << "v";
+        QTest::newRow("missing folder") << "no/where.Node" << "v";
+        QTest::newRow("character outside the code page") << "e.Node" << QString::fromUtf16(u"\u4E2D");
+    }
+    void saveFailures()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        BrowserFixture f;
+        const QString path = f.catalogue.put("e.Node", "old\r\n");
+        QVERIFY(f.browser.StartUp());
+        f.browser.setNameText(name);
+        f.browser.setValueText(value);
+        f.browser.SaveEntry();
+        QCOMPARE(f.view.failures.size(), 1);
+        QCOMPARE(f.view.failures.first().title, QStringLiteral("Can't update!"));
+        QVERIFY(!f.view.failures.first().description.isEmpty());
+        QCOMPARE(Catalogue::read(path), QByteArray("old\r\n"));
+    }
+
+    void saveRefusedByTheFileSystemKeepsTheOldFile()
+    {
+        BrowserFixture f;
+        const QString path = f.catalogue.put("e.Node", "old\r\n");
+        if (QProcess::execute("chattr", {"+i", path}) != 0)
+            QSKIP("chattr +i is not available here (needs root on a file system that has it)");
+        QVERIFY(f.browser.StartUp());
+        f.browser.setNameText("e.Node");
+        f.browser.setValueText("new\r\n");
+        f.browser.SaveEntry();
+        QProcess::execute("chattr", {"-i", path});
+        QCOMPARE(f.view.failures.size(), 1);
+        QCOMPARE(f.view.failures.first().title, QStringLiteral("Can't update!"));
+        QVERIFY2(f.view.failures.first().description.contains("not permitted"),
+                 qPrintable(f.view.failures.first().description));
+        QCOMPARE(Catalogue::read(path), QByteArray("old\r\n"));
+    }
+
+    // Opening and saving unchanged must leave these files byte for byte as they were.
+    void openThenSaveKeepsTheFile_data()
+    {
+        QTest::addColumn<EntryKind>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("values") << EntryKind::ValueNode << QByteArray("a\r\nb\r\nc\r\n");
+        QTest::newRow("ending in an empty value") << EntryKind::ValueNode << QByteArray("a\r\n\r\n");
+        QTest::newRow("one empty value") << EntryKind::ValueNode << QByteArray("\r\n");
+        QTest::newRow("new entry") << EntryKind::ValueNode << QByteArray("[New]\r\n");
+        QTest::newRow("code page bytes") << EntryKind::ValueNode << QByteArray("\x80\xE9\xFF\r\n");
+        QTest::newRow("value with trailing blanks") << EntryKind::ValueNode << QByteArray("a  \r\n");
+        QTest::newRow("link target") << EntryKind::FileLink << QByteArray("/tmp/x.txt\r\n");
+        QTest::newRow("link target with a comma") << EntryKind::FileLink << QByteArray("\"/tmp/a,b.txt\"\r\n");
+        QTest::newRow("registry target") << EntryKind::RegistryLink << QByteArray("{Shop}[Prices](Apple)\r\n");
+    }
+    void openThenSaveKeepsTheFile()
+    {
+        QFETCH(EntryKind, kind);
+        QFETCH(QByteArray, content);
+        BrowserFixture f;
+        const QString path = f.catalogue.put("e.Node", content);
+        QVERIFY(f.browser.StartUp());
+        f.browser.SelectKind(kind);
+        f.browser.SelectEntry("e.Node");
+        f.browser.OpenEntry();
+        f.browser.SaveEntry();
+        QVERIFY(f.view.failures.isEmpty());
+        QCOMPARE(Catalogue::read(path), content);
+        // And again: a second round must not drift either.
+        f.browser.OpenEntry();
+        f.browser.SaveEntry();
+        QCOMPARE(Catalogue::read(path), content);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommands)
+#include "tst_commands.moc"

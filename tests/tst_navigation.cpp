@@ -1,0 +1,208 @@
+#include "BrowserFixture.h"
+#include "TextLoader.h"
+
+#include <QTest>
+
+using namespace zorbelt;
+using namespace zorbelt::test;
+
+Q_DECLARE_METATYPE(zorbelt::EntryKind)
+
+class TestNavigation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // %R is the root, %P the program folder.
+    void changeBranch_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<EntryKind>("kind");
+        QTest::addColumn<QString>("branch");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("file-system root comes back to the root")
+            << "/" << EntryKind::ValueNode << "%R" << "typed" << QStringList{"top.Node"};
+        QTest::newRow("folder holding the root comes back to the root")
+            << "%P" << EntryKind::Branch << "%R" << "typed" << QStringList{};
+        QTest::newRow("sibling as long as the root is left alone")
+            << "%P/Databa_e" << EntryKind::ValueNode << "%P/Databa_e" << "typed"
+            << QStringList{"sib.Node"};
+        QTest::newRow("sub-branch with Branch names it")
+            << "%R/Fruit/Red" << EntryKind::Branch << "%R/Fruit/Red" << "Red" << QStringList{};
+        QTest::newRow("sub-branch with another kind keeps the name box")
+            << "%R/Fruit/Red" << EntryKind::ValueNode << "%R/Fruit/Red" << "typed"
+            << QStringList{"cherry.Node"};
+    }
+    void changeBranch()
+    {
+        QFETCH(QString, path);
+        QFETCH(EntryKind, kind);
+        QFETCH(QString, branch);
+        QFETCH(QString, name);
+        QFETCH(QStringList, names);
+        BrowserFixture f;
+        const auto expand = [&](QString text) {
+            return text.replace("%R", f.catalogue.root()).replace("%P", f.catalogue.program());
+        };
+        f.catalogue.put("top.Node", "1\r\n");
+        f.catalogue.put("Fruit/Red/cherry.Node", "1\r\n");
+        Catalogue::write(expand("%P/Databa_e/sib.Node"), "1\r\n");
+        QVERIFY(f.browser.StartUp());
+        f.browser.SelectKind(kind);
+        f.browser.SetBranchPath(f.catalogue.root() + "/Fruit"); // start away from the root
+        f.browser.setNameText("typed");
+        f.view.caretPlacements = 0;
+
+        f.browser.SetBranchPath(expand(path));
+        QCOMPARE(f.state().dirPath, expand(branch));
+        QCOMPARE(f.state().fileFolder, expand(branch));
+        QCOMPARE(f.state().fnText, name);
+        QCOMPARE(f.state().fileNames, names);
+        const bool named = name != "typed";
+        QCOMPARE(f.view.caretPlacements, named ? 1 : 0);
+        if (named)
+            QCOMPARE(f.state().fnCaret, int(name.size()));
+    }
+
+    void clampedPathRunsANestedChangeFirst()
+    {
+        BrowserFixture f;
+        QVERIFY(f.browser.StartUp());
+        f.browser.SetBranchPath(f.catalogue.root() + "/x");
+        QStringList paths;
+        QStringList folders;
+        f.view.onShow = [&](Field field) {
+            if (field == Field::DirPath)
+                paths.append(f.state().dirPath);
+            if (field == Field::FileList)
+                folders.append(f.state().fileFolder);
+        };
+        f.browser.SetBranchPath("/");
+        // The outer run's path shows first, then the nested one's; the list is never pointed at
+        // the path outside the root, and is re-read once, by the nested run.
+        QCOMPARE(paths, (QStringList{"/", f.catalogue.root()}));
+        QCOMPARE(folders, QStringList{f.catalogue.root()});
+    }
+
+    void settingTheSamePathIsNoChange()
+    {
+        BrowserFixture f;
+        QVERIFY(f.browser.StartUp());
+        f.view.shown.clear();
+        f.browser.SetBranchPath(f.catalogue.root());
+        QVERIFY(f.view.shown.isEmpty());
+    }
+
+    void selectEntryFillsTheNameBox()
+    {
+        BrowserFixture f;
+        QVERIFY(f.browser.StartUp());
+        f.browser.SelectEntry("a.Node");
+        QCOMPARE(f.state().fnText, QStringLiteral("a.Node"));
+    }
+
+    // %F is a text file holding "t1" and "t2".
+    void openEntry_data()
+    {
+        QTest::addColumn<EntryKind>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("value entry") << EntryKind::ValueNode << QByteArray("1\r\n2\r\n3\r\n")
+                                     << "1\r\n2\r\n3\r\n" << "";
+        QTest::newRow("value entry, commas") << EntryKind::ValueNode << QByteArray("a, b\r\n")
+                                             << "a\r\nb\r\n" << "";
+        QTest::newRow("empty value entry") << EntryKind::ValueNode << QByteArray()
+                                           << "[Empty]\r\n" << "";
+        QTest::newRow("file link: last item wins, then refresh")
+            << EntryKind::FileLink << QByteArray("/nowhere\r\n%F\r\n") << "t1\r\nt2\r\n" << "%F";
+        QTest::newRow("empty link entry: no refresh")
+            << EntryKind::FileLink << QByteArray() << "" << "[Empty]";
+        QTest::newRow("selected kind decides, not the suffix")
+            << EntryKind::DeviceLink << QByteArray("a\r\nb\r\n") << "" << "b";
+    }
+    void openEntry()
+    {
+        QFETCH(EntryKind, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, value);
+        QFETCH(QString, target);
+        BrowserFixture f;
+        const QString file = Catalogue::write(f.catalogue.temp() + "/t.txt", "t1\r\nt2\r\n");
+        f.catalogue.put("e.Node", content.replace("%F", file.toLocal8Bit()));
+        QVERIFY(f.browser.StartUp());
+        f.browser.SelectKind(kind);
+        f.browser.setValueText("old value");
+        f.browser.setTargetText("old target");
+        f.browser.SelectEntry("e.Node");
+        f.browser.OpenEntry();
+        QCOMPARE(f.state().xValueText, value);
+        QCOMPARE(f.state().yValueText, target.replace("%F", file));
+        QVERIFY(f.view.failures.isEmpty());
+        QVERIFY(f.launcher.launched.isEmpty());
+    }
+
+    void emptyEntryLeavesNothingOpen()
+    {
+        BrowserFixture f;
+        f.catalogue.put("empty.Node", "");
+        f.catalogue.put("full.Node", "x\r\n");
+        QVERIFY(f.browser.StartUp());
+        f.browser.SelectEntry("empty.Node");
+        f.browser.OpenEntry();
+        // The entry can be replaced at once, which some hosts refuse while a file is open.
+        QVERIFY(QFile::remove(JoinPath(f.catalogue.root(), "empty.Node")));
+        f.browser.SelectEntry("full.Node");
+        f.browser.OpenEntry();
+        QCOMPARE(f.state().xValueText, QStringLiteral("x\r\n"));
+    }
+
+    void openingAPortLinkRefreshesIt()
+    {
+        BrowserFixture f;
+        f.catalogue.put("web.Link.Port", "80\r\n");
+        f.launcher.onFinish = [](const CommandLine& command) {
+            Catalogue::write(command.capture, "127.0.0.1:80 open\n");
+        };
+        QVERIFY(f.browser.StartUp());
+        f.browser.SelectKind(EntryKind::PortLink);
+        f.browser.SelectEntry("web.Link.Port");
+        f.browser.OpenEntry();
+        QCOMPARE(f.launcher.launched.size(), 1);
+        QCOMPARE(f.launcher.launched.first().subject, QStringLiteral("80"));
+        QCOMPARE(f.state().xValueText, QStringLiteral("127.0.0.1:80 open\r\n"));
+    }
+
+    void openingAMissingNameReportsIt()
+    {
+        BrowserFixture f;
+        QVERIFY(f.browser.StartUp());
+        f.browser.SelectKind(EntryKind::FileLink);
+        f.browser.setValueText("old value");
+        f.browser.setTargetText("old target");
+        f.browser.setNameText("gone.Link.File");
+        f.browser.OpenEntry();
+        QCOMPARE(f.view.failures.size(), 1);
+        QCOMPARE(f.view.failures.first().title, QStringLiteral("Can't open node!"));
+        QCOMPARE(f.view.failures.first().description, QStringLiteral("No such file or directory"));
+        QVERIFY(f.state().xValueText.isEmpty());
+        QVERIFY(f.state().yValueText.isEmpty());
+    }
+
+    void refreshWithLvapHandsTheFileOver()
+    {
+        BrowserFixture f;
+        QVERIFY(f.browser.StartUp());
+        f.browser.SelectKind(EntryKind::FileLink);
+        f.browser.setLvap(true);
+        f.browser.setTargetText("/some/notes.txt");
+        f.browser.RefreshLink();
+        QCOMPARE(f.state().xValueText, kUsingAssociatedProgram);
+        QCOMPARE(f.launcher.launched.size(), 1);
+        QCOMPARE(f.launcher.launched.first().text, QStringLiteral("Start /some/notes.txt"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNavigation)
+#include "tst_navigation.moc"
