@@ -1,0 +1,342 @@
+#include "Catalogue.h"
+#include "DirList.h"
+#include "Twips.h"
+#include "Window.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTcpServer>
+#include <QTest>
+
+using namespace zorbelt;
+using namespace zorbelt::test;
+
+Q_DECLARE_METATYPE(zorbelt::EntryKind)
+
+namespace {
+
+struct Report
+{
+    QString description;
+    QString title;
+};
+
+QModelIndex indexOf(QAbstractItemView* view, const QString& text)
+{
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data().toString().trimmed() == text)
+            return index;
+    }
+    return {};
+}
+
+} // namespace
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Catalogue> m_catalogue;
+    std::unique_ptr<Window> m_window;
+    QList<Report> m_reports;
+    QTcpServer m_server;
+
+    template <typename T>
+    T* control(const char* name)
+    {
+        T* found = m_window->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    void click(const char* name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
+    void clickItem(QAbstractItemView* view, const QString& text, bool twice = false)
+    {
+        const QModelIndex index = indexOf(view, text);
+        QVERIFY2(index.isValid(), qPrintable("no item " + text));
+        const QPoint at = view->visualRect(index).center();
+        // A double click is a click, then the second press that makes it double.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        if (twice)
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    }
+    void openEntry(const QString& name) { clickItem(control<QListView>("File"), name, true); }
+    QString valueText() { return control<QPlainTextEdit>("xValue")->toPlainText(); }
+    QString entry(const QString& name) { return JoinPath(m_catalogue->root(), name); }
+
+private slots:
+    void initTestCase() { QVERIFY(m_server.listen(QHostAddress::LocalHost)); }
+
+    // A fresh catalogue and window for every test, the tool beside the program.
+    void init()
+    {
+        m_catalogue = std::make_unique<Catalogue>("my prog");
+        QFile::copy(QCoreApplication::applicationDirPath() + "/Kelvorn.exe",
+                    JoinPath(m_catalogue->program(), "Kelvorn.exe"));
+        m_catalogue->put("Shopping.Node", "Apples\r\nPears\r\n");
+        m_catalogue->put("Contacts/Anna.Node", "Anna\r\n");
+        const QString notes = Catalogue::write(m_catalogue->temp() + "/notes.txt", "one\r\ntwo\r\n");
+        m_catalogue->put("Notes.Link.File", notes.toLocal8Bit() + "\r\n");
+        m_catalogue->put("Local.Link.Port", QByteArray::number(m_server.serverPort()) + "\r\n");
+        m_reports.clear();
+        m_window = std::make_unique<Window>(m_catalogue->program());
+        m_window->failureSeam = [this](const QString& d, const QString& t) { m_reports.append({d, t}); };
+        QVERIFY(m_window->start());
+        m_window->show();
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_catalogue.reset();
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("Frame1") << "Frame1" << "Window" << "Database" << QRect(0, 0, 4095, 3135);
+        QTest::newRow("Dir") << "Dir" << "Frame1" << "" << QRect(120, 240, 1815, 2790);
+        QTest::newRow("FN") << "FN" << "Frame1" << "" << QRect(2040, 240, 1935, 285);
+        QTest::newRow("File") << "File" << "Frame1" << "" << QRect(2040, 600, 1935, 2430);
+        QTest::newRow("Frame2") << "Frame2" << "Window" << "Add/Remove" << QRect(4200, 0, 1455, 3135);
+        QTest::newRow("Add") << "Add" << "Frame2" << "Add" << QRect(120, 240, 1215, 375);
+        QTest::newRow("Remove") << "Remove" << "Frame2" << "Remove" << QRect(120, 600, 1215, 375);
+        QTest::newRow("Branch") << "Branch" << "Frame2" << "Branch" << QRect(120, 1080, 1215, 255);
+        QTest::newRow("ValueNode") << "ValueNode" << "Frame2" << "Value node" << QRect(120, 1440, 1215, 255);
+        QTest::newRow("FileLink") << "FileLink" << "Frame2" << "File link" << QRect(120, 1800, 1215, 255);
+        QTest::newRow("EXELink") << "EXELink" << "Frame2" << "DOS link" << QRect(120, 2040, 1215, 255);
+        QTest::newRow("RegistryLink") << "RegistryLink" << "Frame2" << "Registry link" << QRect(120, 2280, 1215, 255);
+        QTest::newRow("DeviceLink") << "DeviceLink" << "Frame2" << "Device link" << QRect(120, 2520, 1215, 255);
+        QTest::newRow("PortLink") << "PortLink" << "Frame2" << "Port link" << QRect(120, 2760, 1215, 255);
+        QTest::newRow("Frame3") << "Frame3" << "Window" << "Node" << QRect(5760, 0, 5655, 3135);
+        QTest::newRow("yValue") << "yValue" << "Frame3" << "" << QRect(120, 240, 3735, 285);
+        QTest::newRow("Update") << "Update" << "Frame3" << "Update" << QRect(3840, 240, 855, 285);
+        QTest::newRow("Freshen") << "Freshen" << "Frame3" << "Refresh" << QRect(4680, 240, 855, 285);
+        QTest::newRow("xValue") << "xValue" << "Frame3" << "" << QRect(120, 600, 5415, 2085);
+        QTest::newRow("LVAP") << "LVAP" << "Frame3" << "Load via associated program" << QRect(3120, 2760, 2415, 255);
+    }
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QString, caption);
+        QFETCH(QRect, twips);
+        QWidget* widget = control<QWidget>(qPrintable(name));
+        QCOMPARE(widget->parentWidget()->objectName(), parent);
+        const qreal dpi = m_window->screen()->logicalDotsPerInch();
+        QCOMPARE(widget->geometry(), twipsRect(twips.x(), twips.y(), twips.width(), twips.height(), dpi));
+        QVERIFY(!widget->accessibleName().isEmpty() || qobject_cast<QGroupBox*>(widget));
+        if (auto* frame = qobject_cast<QGroupBox*>(widget))
+            QCOMPARE(frame->title(), caption);
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            QCOMPARE(button->text(), caption);
+            // Nothing cut off: an option's or check box's caption fits beside its indicator, a
+            // button's between its margins.
+            const int needed = qobject_cast<QPushButton*>(button)
+                                   ? button->fontMetrics().horizontalAdvance(caption) + 8
+                                   : button->sizeHint().width();
+            QVERIFY2(needed <= button->width(), qPrintable(caption));
+        }
+    }
+
+    void windowItself()
+    {
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Zorbelt"));
+        const qreal dpi = m_window->screen()->logicalDotsPerInch();
+        QCOMPARE(m_window->size(), QSize(twipsToPixels(11445, dpi), twipsToPixels(3165, dpi)));
+        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+        QVERIFY(!(m_window->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        const QList<QSize> sizes = m_window->windowIcon().availableSizes();
+        QVERIFY(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)));
+        const QFont valueFont = control<QPlainTextEdit>("xValue")->font();
+        QCOMPARE(valueFont.pointSizeF(), 6.75);
+        QCOMPARE(valueFont.styleHint(), QFont::Serif);
+    }
+
+    void focusMovesInReadingOrder()
+    {
+        const QStringList expected = {"Dir", "FN", "File", "Add", "Remove", "Branch", "ValueNode",
+                                      "FileLink", "EXELink", "RegistryLink", "DeviceLink", "PortLink",
+                                      "yValue", "Update", "Freshen", "xValue", "LVAP"};
+        QStringList chain;
+        QWidget* w = control<QWidget>("Dir");
+        while (chain.size() < expected.size()) {
+            chain.append(w->objectName());
+            do {
+                w = w->nextInFocusChain();
+            } while (w->objectName().isEmpty() || !expected.contains(w->objectName()));
+        }
+        QCOMPARE(chain, expected);
+    }
+
+    void startsOnTheRootsValueEntries()
+    {
+        QCOMPARE(control<QListView>("File")->model()->rowCount(), 1);
+        QVERIFY(indexOf(control<QListView>("File"), "Shopping.Node").isValid());
+        QVERIFY(control<QRadioButton>("ValueNode")->isChecked());
+        QVERIFY(control<QRadioButton>("PortLink")->isEnabled());
+        QVERIFY(!control<QRadioButton>("EXELink")->isEnabled());
+        QCOMPARE(control<DirList>("Dir")->path(), m_catalogue->root());
+    }
+
+    void kindStates_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("xEnabled");
+        QTest::addColumn<bool>("xReadOnly");
+        QTest::addColumn<bool>("yEnabled");
+        QTest::addColumn<bool>("freshen");
+        QTest::addColumn<bool>("update");
+        QTest::newRow("Branch") << "Branch" << false << true << false << false << false;
+        QTest::newRow("ValueNode") << "ValueNode" << true << false << false << false << true;
+        QTest::newRow("FileLink") << "FileLink" << true << true << true << true << true;
+        QTest::newRow("RegistryLink") << "RegistryLink" << true << true << true << true << true;
+        QTest::newRow("PortLink") << "PortLink" << true << true << true << true << true;
+    }
+    void kindStates()
+    {
+        QFETCH(QString, option);
+        QFETCH(bool, xEnabled);
+        QFETCH(bool, xReadOnly);
+        QFETCH(bool, yEnabled);
+        QFETCH(bool, freshen);
+        QFETCH(bool, update);
+        click("FileLink"); // a link first, so Branch shows "locked left as it was"
+        control<QLineEdit>("FN")->setText("typed");
+        click(qPrintable(option));
+        QVERIFY(control<QRadioButton>(qPrintable(option))->isChecked());
+        QCOMPARE(control<QPlainTextEdit>("xValue")->isEnabled(), xEnabled);
+        QCOMPARE(control<QPlainTextEdit>("xValue")->isReadOnly(), xReadOnly);
+        QCOMPARE(control<QLineEdit>("yValue")->isEnabled(), yEnabled);
+        QCOMPARE(control<QPushButton>("Freshen")->isEnabled(), freshen);
+        QCOMPARE(control<QPushButton>("Update")->isEnabled(), update);
+        QVERIFY(control<QLineEdit>("FN")->text().isEmpty());
+        const QColor base = control<QLineEdit>("yValue")->palette().color(QPalette::Base);
+        QCOMPARE(base == QApplication::palette().color(QPalette::Base), yEnabled);
+    }
+
+    void disabledOptionReactsToNothing()
+    {
+        click("EXELink");
+        QVERIFY(control<QRadioButton>("ValueNode")->isChecked());
+        QCOMPARE(m_window->browser().state().selectedKind, EntryKind::ValueNode);
+    }
+
+    void addOpenEditUpdateRemove()
+    {
+        QTest::keyClicks(control<QLineEdit>("FN"), "Fruit");
+        click("Add");
+        QCOMPARE(control<QLineEdit>("FN")->text(), QStringLiteral("Fruit.Node"));
+        QCOMPARE(Catalogue::read(entry("Fruit.Node")), QByteArray("[New]\r\n"));
+        QVERIFY(indexOf(control<QListView>("File"), "Fruit.Node").isValid());
+
+        openEntry("Fruit.Node");
+        QCOMPARE(valueText(), QStringLiteral("[New]\n"));
+        auto* value = control<QPlainTextEdit>("xValue");
+        value->setPlainText("Kiwi\nMango\n");
+        click("Update");
+        QCOMPARE(Catalogue::read(entry("Fruit.Node")), QByteArray("Kiwi\r\nMango\r\n"));
+        QVERIFY(m_reports.isEmpty());
+
+        // Typed keys reach the browser too, before its next operation.
+        value->moveCursor(QTextCursor::End);
+        QTest::keyClicks(value, "Lime");
+        click("Update");
+        QCOMPARE(Catalogue::read(entry("Fruit.Node")), QByteArray("Kiwi\r\nMango\r\nLime\r\n"));
+
+        clickItem(control<QListView>("File"), "Fruit.Node");
+        click("Remove");
+        QVERIFY(!QFileInfo::exists(entry("Fruit.Node")));
+        QVERIFY(!indexOf(control<QListView>("File"), "Fruit.Node").isValid());
+        QVERIFY(control<QLineEdit>("FN")->text().isEmpty());
+    }
+
+    void navigateThroughTheBranchList()
+    {
+        auto* dir = control<DirList>("Dir");
+        clickItem(dir, "Contacts", true);
+        QCOMPARE(m_window->browser().state().dirPath, entry("Contacts"));
+        QCOMPARE(dir->path(), entry("Contacts"));
+        QVERIFY(indexOf(control<QListView>("File"), "Anna.Node").isValid());
+        // The folder holding the root brings the path back to the root.
+        clickItem(dir, "my prog", true);
+        QCOMPARE(dir->path(), m_catalogue->root());
+        QVERIFY(indexOf(control<QListView>("File"), "Shopping.Node").isValid());
+    }
+
+    void addAndRemoveABranch()
+    {
+        click("Branch");
+        QTest::keyClicks(control<QLineEdit>("FN"), "Red");
+        click("Add");
+        auto* dir = control<DirList>("Dir");
+        QVERIFY(indexOf(dir, "Red").isValid());
+        clickItem(dir, "Red", true);
+        QCOMPARE(control<QLineEdit>("FN")->text(), QStringLiteral("Red"));
+        QCOMPARE(control<QLineEdit>("FN")->cursorPosition(), 3);
+        click("Remove");
+        QVERIFY(!QFileInfo::exists(entry("Red")));
+        QCOMPARE(dir->path(), m_catalogue->root());
+        QVERIFY(!indexOf(dir, "Red").isValid());
+    }
+
+    void refreshAFileLink()
+    {
+        click("FileLink");
+        openEntry("Notes.Link.File");
+        QCOMPARE(control<QLineEdit>("yValue")->text(), m_catalogue->temp() + "/notes.txt");
+        QCOMPARE(valueText(), QStringLiteral("one\ntwo\n"));
+        Catalogue::write(m_catalogue->temp() + "/notes.txt", "three\r\n");
+        click("Freshen");
+        QCOMPARE(valueText(), QStringLiteral("three\n"));
+        // The check box only sets the flag.
+        click("LVAP");
+        QVERIFY(m_window->browser().state().lvap);
+        QCOMPARE(valueText(), QStringLiteral("three\n"));
+    }
+
+    void refreshAPortLinkThroughTheRealTool()
+    {
+        click("PortLink");
+        openEntry("Local.Link.Port");
+        QCOMPARE(valueText(), QString("127.0.0.1:%1 open\n").arg(m_server.serverPort()));
+        QCOMPARE(m_window->browser().state().xValueText,
+                 QString("127.0.0.1:%1 open\r\n").arg(m_server.serverPort()));
+    }
+
+    void typedTargetIsSaved()
+    {
+        click("FileLink");
+        openEntry("Notes.Link.File");
+        auto* target = control<QLineEdit>("yValue");
+        target->clear();
+        QTest::keyClicks(target, "/tmp/a,b.txt");
+        click("Update");
+        QCOMPARE(Catalogue::read(entry("Notes.Link.File")), QByteArray("\"/tmp/a,b.txt\"\r\n"));
+    }
+
+    void failureGoesThroughTheView()
+    {
+        QTest::keyClicks(control<QLineEdit>("FN"), "gone.Node");
+        click("Remove");
+        QCOMPARE(m_reports.size(), 1);
+        QCOMPARE(m_reports.first().title, QStringLiteral("Can't remove!"));
+        QCOMPARE(m_reports.first().description, QStringLiteral("No such file or directory"));
+        QCOMPARE(control<QLineEdit>("FN")->text(), QStringLiteral("gone.Node"));
+    }
+};
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"

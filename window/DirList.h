@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QListWidget>
+
+namespace zorbelt {
+
+/// @brief The branch list: the current path as an open chain of its folders from the file-system
+/// root down, then the current folder's subfolders. Opening an item (double click or Enter)
+/// reports its path; showing a path never does.
+class DirList : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DirList(QWidget* parent = nullptr);
+
+    QString path() const { return m_path; }
+    /// Shows path and re-reads its subfolders from disk.
+    void setPath(const QString& path);
+    /// Re-reads the current path's subfolders.
+    void reread() { setPath(m_path); }
+
+    /// The full path an item stands for.
+    static QString itemPath(const QListWidgetItem* item);
+
+signals:
+    void pathOpened(const QString& path);
+
+private:
+    QString m_path;
+};
+
+} // namespace zorbelt

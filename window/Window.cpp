@@ -1,0 +1,407 @@
+#include "Window.h"
+
+#include "DirList.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStringListModel>
+
+// The icons are compiled into this static library; the linker keeps them only when asked.
+static void initIconResources()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace zorbelt {
+
+namespace {
+
+struct ControlPlace
+{
+    int left, top, width, height;
+};
+
+// Kind options in Frame2, in the order of EntryKind.
+constexpr std::array<ControlPlace, 7> kKindPlaces = {{
+    {120, 1080, 1215, 255},
+    {120, 1440, 1215, 255},
+    {120, 1800, 1215, 255},
+    {120, 2040, 1215, 255},
+    {120, 2280, 1215, 255},
+    {120, 2520, 1215, 255},
+    {120, 2760, 1215, 255},
+}};
+
+constexpr std::array<const char*, 7> kKindNames = {"Branch",       "ValueNode",  "FileLink",
+                                                   "EXELink",      "RegistryLink", "DeviceLink",
+                                                   "PortLink"};
+
+QString toWidgetText(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(u'\r', u'\n');
+    return shown;
+}
+
+QString fromWidgetText(const QString& text)
+{
+    QString value = text;
+    value.replace(u'\n', QLatin1String("\r\n"));
+    return value;
+}
+
+/// Enter on the entry list opens the entry, as a double click does.
+class FileListKeys : public QObject
+{
+public:
+    FileListKeys(QObject* parent, std::function<void()> open) : QObject(parent), m_open(std::move(open)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_open();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_open;
+};
+
+} // namespace
+
+Window::Window(const QString& programDirectory, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Window"));
+    setWindowTitle(QStringLiteral("Zorbelt"));
+    initIconResources();
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/zorbelt-16.xpm"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icons/zorbelt-32.xpm"), QSize(32, 32));
+    setWindowIcon(icon);
+
+    LinkServices services{m_launcher, m_settings, m_clock, programDirectory,
+                          [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }};
+    m_browser = std::make_unique<Browser>(*this, std::move(services));
+    buildControls();
+    connectControls();
+}
+
+Window::~Window() = default;
+
+bool Window::start()
+{
+    return m_browser->StartUp();
+}
+
+void Window::buildControls()
+{
+    const qreal dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
+    auto place = [dpi](QWidget* w, int l, int t, int wd, int h) {
+        w->setGeometry(twipsRect(l, t, wd, h, dpi));
+    };
+    setFixedSize(twipsToPixels(11445, dpi), twipsToPixels(3165, dpi));
+
+    m_frame1 = new QGroupBox(QStringLiteral("Database"), this);
+    m_frame1->setObjectName(QStringLiteral("Frame1"));
+    place(m_frame1, 0, 0, 4095, 3135);
+    m_dir = new DirList(m_frame1);
+    m_dir->setObjectName(QStringLiteral("Dir"));
+    place(m_dir, 120, 240, 1815, 2790);
+    m_fn = new QLineEdit(m_frame1);
+    m_fn->setObjectName(QStringLiteral("FN"));
+    place(m_fn, 2040, 240, 1935, 285);
+    m_file = new QListView(m_frame1);
+    m_file->setObjectName(QStringLiteral("File"));
+    m_file->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_file->setUniformItemSizes(true);
+    m_fileModel = new QStringListModel(this);
+    m_file->setModel(m_fileModel);
+    place(m_file, 2040, 600, 1935, 2430);
+
+    m_frame2 = new QGroupBox(QStringLiteral("Add/Remove"), this);
+    m_frame2->setObjectName(QStringLiteral("Frame2"));
+    place(m_frame2, 4200, 0, 1455, 3135);
+    m_add = new QPushButton(QStringLiteral("Add"), m_frame2);
+    m_add->setObjectName(QStringLiteral("Add"));
+    place(m_add, 120, 240, 1215, 375);
+    m_remove = new QPushButton(QStringLiteral("Remove"), m_frame2);
+    m_remove->setObjectName(QStringLiteral("Remove"));
+    place(m_remove, 120, 600, 1215, 375);
+    m_kindGroup = new QButtonGroup(this);
+    m_kindGroup->setExclusive(true);
+    for (EntryKind kind : kAllKinds) {
+        const int i = KindIndex(kind);
+        auto* option = new QRadioButton(KindCaption(kind), m_frame2);
+        option->setObjectName(QString::fromLatin1(kKindNames[i]));
+        const ControlPlace& p = kKindPlaces[i];
+        place(option, p.left, p.top, p.width, p.height);
+        m_kindGroup->addButton(option, i);
+        m_kinds[i] = option;
+    }
+
+    m_frame3 = new QGroupBox(QStringLiteral("Node"), this);
+    m_frame3->setObjectName(QStringLiteral("Frame3"));
+    place(m_frame3, 5760, 0, 5655, 3135);
+    m_yValue = new QLineEdit(m_frame3);
+    m_yValue->setObjectName(QStringLiteral("yValue"));
+    place(m_yValue, 120, 240, 3735, 285);
+    m_update = new QPushButton(QStringLiteral("Update"), m_frame3);
+    m_update->setObjectName(QStringLiteral("Update"));
+    place(m_update, 3840, 240, 855, 285);
+    m_freshen = new QPushButton(QStringLiteral("Refresh"), m_frame3);
+    m_freshen->setObjectName(QStringLiteral("Freshen"));
+    place(m_freshen, 4680, 240, 855, 285);
+    m_xValue = new QPlainTextEdit(m_frame3);
+    m_xValue->setObjectName(QStringLiteral("xValue"));
+    m_xValue->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_xValue->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_xValue->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont valueFont(QStringLiteral("MS Serif"));
+    valueFont.setStyleHint(QFont::Serif);
+    valueFont.setPointSizeF(6.75);
+    m_xValue->setFont(valueFont);
+    place(m_xValue, 120, 600, 5415, 2085);
+    m_lvap = new QCheckBox(QStringLiteral("Load via associated program"), m_frame3);
+    m_lvap->setObjectName(QStringLiteral("LVAP"));
+    place(m_lvap, 3120, 2760, 2415, 255);
+
+    // Accessible names are the captions, or what a box holds where it has none.
+    m_dir->setAccessibleName(QStringLiteral("Branches"));
+    m_fn->setAccessibleName(QStringLiteral("Name"));
+    m_file->setAccessibleName(QStringLiteral("Entries"));
+    m_yValue->setAccessibleName(QStringLiteral("Target"));
+    m_xValue->setAccessibleName(QStringLiteral("Value"));
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(m_add), static_cast<QAbstractButton*>(m_remove),
+                                    static_cast<QAbstractButton*>(m_update), static_cast<QAbstractButton*>(m_freshen),
+                                    static_cast<QAbstractButton*>(m_lvap)})
+        button->setAccessibleName(button->text());
+    for (QRadioButton* option : m_kinds)
+        option->setAccessibleName(option->text());
+
+    fitCaptions();
+
+    // Reading order: the frames left to right, top to bottom inside each.
+    QList<QWidget*> order = {m_dir, m_fn, m_file, m_add, m_remove};
+    for (QRadioButton* option : m_kinds)
+        order.append(option);
+    order << m_yValue << m_update << m_freshen << m_xValue << m_lvap;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void Window::fitCaptions()
+{
+    // The layout is fixed in twips, drawn for a narrow 8-point face; with a wider one a caption
+    // would be cut off. The window's font steps down until every caption fits its control (the
+    // value box keeps its own font).
+    QList<QAbstractButton*> captioned = {m_add, m_remove, m_update, m_freshen, m_lvap};
+    for (QRadioButton* option : m_kinds)
+        captioned.append(option);
+    // A push button's size hint holds a style minimum wider than these buttons; its caption
+    // only needs room between small margins.
+    auto needed = [](QAbstractButton* control) {
+        return qobject_cast<QPushButton*>(control)
+                   ? control->fontMetrics().horizontalAdvance(control->text()) + 8
+                   : control->sizeHint().width();
+    };
+    QFont font = this->font();
+    for (;;) {
+        bool fits = true;
+        for (QAbstractButton* control : std::as_const(captioned))
+            fits = fits && needed(control) <= control->width();
+        if (fits || font.pointSizeF() <= 6.0)
+            break;
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        const QFont valueFont = m_xValue->font();
+        setFont(font);
+        m_xValue->setFont(valueFont);
+    }
+}
+
+void Window::connectControls()
+{
+    connect(m_dir, &DirList::pathOpened, this,
+            [this](const QString& path) { run([&] { m_browser->SetBranchPath(path); }); });
+
+    connect(m_file, &QListView::clicked, this, [this](const QModelIndex& index) {
+        run([&] { m_browser->SelectEntry(index.data().toString()); });
+    });
+    connect(m_file->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& index) {
+                if (!m_showing && index.isValid())
+                    run([&] { m_browser->SelectEntry(index.data().toString()); });
+            });
+    connect(m_file, &QListView::doubleClicked, this,
+            [this] { run([&] { m_browser->OpenEntry(); }, true); });
+    m_file->installEventFilter(new FileListKeys(m_file, [this] {
+        if (m_file->currentIndex().isValid())
+            run([&] { m_browser->OpenEntry(); }, true);
+    }));
+
+    connect(m_add, &QPushButton::clicked, this, [this] { run([&] { m_browser->AddItem(); }); });
+    connect(m_remove, &QPushButton::clicked, this, [this] { run([&] { m_browser->RemoveItem(); }); });
+    connect(m_update, &QPushButton::clicked, this, [this] { run([&] { m_browser->SaveEntry(); }); });
+    connect(m_freshen, &QPushButton::clicked, this,
+            [this] { run([&] { m_browser->RefreshLink(); }, true); });
+    connect(m_kindGroup, &QButtonGroup::idClicked, this, [this](int id) {
+        run([&] { m_browser->SelectKind(static_cast<EntryKind>(id)); });
+    });
+
+    connect(m_fn, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_browser->setNameText(text); });
+    connect(m_yValue, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_browser->setTargetText(text); });
+    // A 10 MB value is not copied on every key: the browser gets it before its next operation.
+    connect(m_xValue, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_showing)
+            m_valueEdited = true;
+    });
+    connect(m_lvap, &QCheckBox::toggled, this, [this](bool on) { m_browser->setLvap(on); });
+}
+
+void Window::run(const std::function<void()>& operation, bool mayWait)
+{
+    syncValueText();
+    if (mayWait)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    operation();
+    if (mayWait)
+        QApplication::restoreOverrideCursor();
+}
+
+void Window::syncValueText()
+{
+    if (!m_valueEdited)
+        return;
+    m_shownValue = fromWidgetText(m_xValue->toPlainText());
+    m_browser->setValueText(m_shownValue);
+    m_valueEdited = false;
+}
+
+void Window::showField(Field field)
+{
+    const BrowserState& s = m_browser->state();
+    m_showing = true;
+    switch (field) {
+    case Field::DirPath:
+        m_dir->setPath(s.dirPath);
+        break;
+    case Field::FileList:
+        m_fileModel->setStringList(s.fileNames);
+        break;
+    case Field::Name:
+        if (m_fn->text() != s.fnText)
+            m_fn->setText(s.fnText);
+        break;
+    case Field::Target:
+        showTarget();
+        break;
+    case Field::Value:
+        showValue();
+        break;
+    case Field::Kinds:
+        for (EntryKind kind : kAllKinds) {
+            m_kinds[KindIndex(kind)]->setEnabled(s.isKindEnabled(kind));
+            if (kind == s.selectedKind)
+                m_kinds[KindIndex(kind)]->setChecked(true);
+        }
+        break;
+    case Field::Buttons:
+        m_freshen->setEnabled(s.freshenEnabled);
+        m_update->setEnabled(s.updateEnabled);
+        break;
+    }
+    m_showing = false;
+}
+
+void Window::showTarget()
+{
+    const BrowserState& s = m_browser->state();
+    if (m_yValue->text() != s.yValueText)
+        m_yValue->setText(s.yValueText);
+    m_yValue->setEnabled(s.yValueEnabled);
+    setBoxColour(m_yValue, s.yValueColour);
+}
+
+void Window::showValue()
+{
+    const BrowserState& s = m_browser->state();
+    // The text is put into the widget only when it changed: a large value is shown once.
+    if (m_valueEdited || s.xValueText != m_shownValue) {
+        m_shownValue = s.xValueText;
+        m_xValue->setPlainText(toWidgetText(m_shownValue));
+        m_valueEdited = false;
+    }
+    m_xValue->setEnabled(s.xValueEnabled);
+    m_xValue->setReadOnly(s.xValueLocked);
+    m_xValue->setTextInteractionFlags(s.xValueLocked ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                                     : Qt::TextEditorInteraction);
+    setBoxColour(m_xValue, s.xValueColour);
+}
+
+void Window::setBoxColour(QWidget* box, BoxColour colour)
+{
+    QPalette palette = box->palette();
+    const QPalette system = QApplication::palette();
+    // The inactive-border colour of the original system is the dialog grey of this one.
+    const QColor base = colour == BoxColour::WindowBackground ? system.color(QPalette::Base)
+                                                              : system.color(QPalette::Window);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, base);
+    box->setPalette(palette);
+}
+
+void Window::rereadBranchList()
+{
+    m_dir->reread();
+}
+
+void Window::placeCaret()
+{
+    m_fn->setCursorPosition(m_browser->state().fnCaret);
+}
+
+void Window::ReportFailure(const QString& description, const QString& title)
+{
+    if (failureSeam) {
+        failureSeam(description, title);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    QMessageBox::critical(this, title, description, QMessageBox::Ok);
+    QApplication::restoreOverrideCursor();
+}
+
+bool Window::confirmCreateDatabase(const QString& path)
+{
+    if (createDatabaseSeam)
+        return createDatabaseSeam(path);
+    return QMessageBox::question(
+               this, QStringLiteral("Zorbelt"),
+               QStringLiteral("The catalogue folder %1 does not exist.\n\nCreate it now? "
+                              "No ends the program.")
+                   .arg(path),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+} // namespace zorbelt

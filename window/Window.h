@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Browser.h"
+#include "HostLauncher.h"
+#include "HostSettings.h"
+#include "SteadyClock.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QListView;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStringListModel;
+
+namespace zorbelt {
+
+class DirList;
+
+/// @brief The one window: three frames, seventeen controls, each event one browser operation.
+class Window : public QWidget, public BrowserView
+{
+    Q_OBJECT
+
+public:
+    /// programDirectory is where the catalogue and the port-check tool are looked for.
+    explicit Window(const QString& programDirectory, QWidget* parent = nullptr);
+    ~Window() override;
+
+    /// Runs the browser's start-up. False when the program should end instead of showing.
+    bool start();
+
+    Browser& browser() { return *m_browser; }
+
+    /// Seams for the two modal boxes, so tests answer them instead of a person.
+    std::function<void(const QString& description, const QString& title)> failureSeam;
+    std::function<bool(const QString& path)> createDatabaseSeam;
+
+    // BrowserView
+    void showField(Field field) override;
+    void rereadBranchList() override;
+    void placeCaret() override;
+    void ReportFailure(const QString& description, const QString& title) override;
+    bool confirmCreateDatabase(const QString& path) override;
+
+private:
+    void buildControls();
+    void connectControls();
+    void fitCaptions();
+    /// Runs one browser operation on what the user typed; waitable ones show a busy cursor.
+    void run(const std::function<void()>& operation, bool mayWait = false);
+    void syncValueText();
+    void showValue();
+    void showTarget();
+    void setBoxColour(QWidget* box, BoxColour colour);
+
+    SteadyClock m_clock;
+    HostLauncher m_launcher;
+    HostSettings m_settings;
+    std::unique_ptr<Browser> m_browser;
+
+    QGroupBox* m_frame1 = nullptr;
+    DirList* m_dir = nullptr;
+    QLineEdit* m_fn = nullptr;
+    QListView* m_file = nullptr;
+    QStringListModel* m_fileModel = nullptr;
+    QGroupBox* m_frame2 = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_remove = nullptr;
+    std::array<QRadioButton*, 7> m_kinds{};
+    QButtonGroup* m_kindGroup = nullptr;
+    QGroupBox* m_frame3 = nullptr;
+    QLineEdit* m_yValue = nullptr;
+    QPushButton* m_update = nullptr;
+    QPushButton* m_freshen = nullptr;
+    QPlainTextEdit* m_xValue = nullptr;
+    QCheckBox* m_lvap = nullptr;
+
+    QString m_shownValue;      ///< the value text as last put into xValue, CR LF line ends
+    bool m_valueEdited = false; ///< the user changed xValue since then
+    bool m_showing = false;     ///< a change comes from the browser, not the user
+};
+
+} // namespace zorbelt
