@@ -9,32 +9,12 @@
 
 namespace zorbelt {
 
-namespace {
-
-QString quotedForShell(const QString& text)
-{
-#ifdef Q_OS_WIN
-    return u'"' + text + u'"';
-#else
-    QString quoted = text;
-    quoted.replace(QLatin1String("'"), QLatin1String("'\\''"));
-    return u'\'' + quoted + u'\'';
-#endif
-}
-
-} // namespace
-
 HostLauncher::~HostLauncher()
 {
     for (QProcess* process : std::as_const(m_tasks)) {
         process->disconnect();
         delete process; // a task still running is killed with the window
     }
-}
-
-QString HostLauncher::shellLine(const CommandLine& command)
-{
-    return command.subject + QStringLiteral("> ") + quotedForShell(command.capture);
 }
 
 TaskId HostLauncher::launch(const CommandLine& command, WindowStyle)
@@ -45,15 +25,19 @@ TaskId HostLauncher::launch(const CommandLine& command, WindowStyle)
             throw Failure(QStringLiteral("No program could be started for %1.").arg(command.subject));
         return 0;
     case CommandLine::Form::Shell: {
+        // The shell gets the user's command alone and the capture file is opened here: the
+        // whole command's output lands in it, a command ending in a digit ("sleep 2") does not
+        // turn into a redirection of another channel, and the capture path never passes
+        // through the shell.
         auto* process = new QProcess;
 #ifdef Q_OS_WIN
         process->setProgram(QStringLiteral("cmd"));
-        process->setNativeArguments(QStringLiteral("/c ") + shellLine(command));
+        process->setNativeArguments(QStringLiteral("/c ") + command.subject);
 #else
         process->setProgram(QStringLiteral("/bin/sh"));
-        process->setArguments({QStringLiteral("-c"), shellLine(command)});
+        process->setArguments({QStringLiteral("-c"), command.subject});
 #endif
-        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setStandardOutputFile(command.capture, QIODevice::Truncate);
         return start(process);
     }
     case CommandLine::Form::PortCheck: {

@@ -11,10 +11,10 @@ namespace zorbelt {
 /// @brief Runs the system's command lines on this host without letting a path or an argument
 /// become a command of its own.
 ///
-/// "Start" lines go to QDesktopServices (no shell sees the path); a DOS-link line runs through the
-/// host shell, since running the user's command is its job, with the capture path quoted for that
-/// shell; the port-check tool runs without a shell, its argument text split into words and its
-/// output sent to the capture file.
+/// "Start" lines go to QDesktopServices (no shell sees the path); a DOS-link command runs through
+/// the host shell, since running the user's command is its job; the port-check tool runs without
+/// a shell, its argument text split into words. Both write their output to the capture file,
+/// which the launcher opens itself.
 class HostLauncher : public CommandLauncher
 {
 public:
@@ -27,9 +27,6 @@ public:
     /// Waits a short slice for the task, then lets the window repaint (no user input is taken),
     /// so a caller polling in a loop neither spins a core nor leaves a frozen window.
     bool TaskFinished(TaskId task) override;
-
-    /// The shell line a DOS-link command runs as: the user's command, "> ", the quoted capture.
-    static QString shellLine(const CommandLine& command);
 
 private:
     TaskId start(QProcess* process);

@@ -57,27 +57,34 @@ private slots:
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler("file"); }
     void init() { m_urls.opened.clear(); }
 
-    // A program folder whose path holds a space, a quote and shell syntax: the capture path is
-    // quoted for the shell, so the command's output still lands there and nothing else runs.
+    // The program folder's path may hold a space, a quote or shell syntax: the command's output
+    // still lands in the capture file there and nothing else runs. The whole command's output is
+    // captured, also of a sequence, and a final digit stays an argument.
     void dosLinkOutputReachesTheCaptureFile_data()
     {
         QTest::addColumn<QString>("folder");
-        QTest::newRow("space") << "my prog";
-        QTest::newRow("quote and substitution") << "it's $(touch INJECTED) `touch INJECTED`";
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("space") << "my prog" << "printf 'one\\ntwo\\n'" << "one\r\ntwo\r\n";
+        QTest::newRow("quote and substitution") << "it's $(touch INJECTED) `touch INJECTED`"
+                                                << "printf 'one\\ntwo\\n'" << "one\r\ntwo\r\n";
+        QTest::newRow("command ending in a digit") << "prog" << "echo 2" << "2\r\n";
+        QTest::newRow("sequence") << "prog" << "echo a; echo b" << "a\r\nb\r\n";
     }
     void dosLinkOutputReachesTheCaptureFile()
     {
         QFETCH(QString, folder);
+        QFETCH(QString, target);
+        QFETCH(QString, value);
         Catalogue c(folder);
         HostLauncher launcher;
         SteadyClock clock;
         HostSettings settings;
         LinkServices services{launcher, settings, clock, c.program(), {}};
-        QString value;
         QDir::setCurrent(c.temp());
-        RefreshLink({EntryKind::EXELink, "printf 'one\\ntwo\\n'", false}, value, services);
-        QCOMPARE(value, QStringLiteral("one\r\ntwo\r\n"));
-        QCOMPARE(Catalogue::read(JoinPath(c.program(), "Temp.txt")), QByteArray("one\ntwo\n"));
+        QString result;
+        RefreshLink({EntryKind::EXELink, target, false}, result, services);
+        QCOMPARE(result, value);
         QVERIFY(!QFileInfo::exists(c.temp() + "/INJECTED"));
         QVERIFY(!QFileInfo::exists(c.program() + "/INJECTED"));
     }

@@ -1,0 +1,117 @@
+#include "Children.h"
+
+#include "Measure.h"
+#include "Window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTest>
+#include <QTextStream>
+
+namespace bench {
+
+namespace {
+
+void say(const QString& line)
+{
+    QTextStream out(stdout);
+    out << line << '\n';
+    out.flush();
+}
+
+int childStartUp(const QString& program)
+{
+    zorbelt::Window window(program);
+    window.start();
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    say("shown");
+    return 0;
+}
+
+int childBareWindow()
+{
+    QWidget window;
+    window.resize(763, 211);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    say("shown");
+    return 0;
+}
+
+int childRssOpen(const QString& program)
+{
+    zorbelt::Window window(program);
+    window.start();
+    window.show();
+    window.browser().SelectKind(zorbelt::EntryKind::FileLink);
+    auto* file = window.findChild<QListView*>("File");
+    const QPoint at = file->visualRect(file->model()->index(0, 0)).center();
+    QTest::mouseClick(file->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(file->viewport(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    say(QString::number(peakRssKb()));
+    return 0;
+}
+
+int childRssFloor(const QString& path)
+{
+    QPlainTextEdit edit;
+    edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit.resize(360, 140);
+    edit.show();
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    edit.setPlainText(QString::fromLatin1(file.readAll()).replace("\r\n", "\n"));
+    QCoreApplication::processEvents();
+    say(QString::number(peakRssKb()));
+    return 0;
+}
+
+} // namespace
+
+int runAsChild(const QStringList& args)
+{
+    const QString mode = args.value(0);
+    if (mode == "--child-startup")
+        return childStartUp(args.value(1));
+    if (mode == "--child-bare-window")
+        return childBareWindow();
+    if (mode == "--child-rss-open")
+        return childRssOpen(args.value(1));
+    if (mode == "--child-rss-floor")
+        return childRssFloor(args.value(1));
+    return 2;
+}
+
+QString runChild(const QStringList& args)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), args);
+    if (!child.waitForFinished(120000) || child.exitCode() != 0)
+        qFatal("child %s failed", qPrintable(args.join(' ')));
+    return QString::fromLatin1(child.readAllStandardOutput()).trimmed();
+}
+
+double timeChildUntilShown(const QStringList& args)
+{
+    QProcess child;
+    QElapsedTimer timer;
+    timer.start();
+    child.start(QCoreApplication::applicationFilePath(), args);
+    while (!child.canReadLine()) {
+        if (!child.waitForReadyRead(30000))
+            qFatal("child %s never showed its window", qPrintable(args.join(' ')));
+    }
+    const double ms = timer.nsecsElapsed() / 1e6;
+    child.waitForFinished(30000);
+    return ms;
+}
+
+} // namespace bench

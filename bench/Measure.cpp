@@ -1,0 +1,80 @@
+#include "Measure.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTextStream>
+
+#include <algorithm>
+#include <sys/resource.h>
+
+namespace bench {
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    if (n == 0)
+        return 0;
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double medianMs(int runs, const std::function<void()>& fn)
+{
+    QList<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        fn();
+        times.append(timer.nsecsElapsed() / 1e6);
+    }
+    return median(times);
+}
+
+long peakRssKb()
+{
+    // VmHWM belongs to this program's own memory map; ru_maxrss would carry over the peak of
+    // the process this one was forked from.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+double cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+void report(const QString& name, double ours, double floor, double target, const QString& unit)
+{
+    const double ratio = floor > 0 ? ours / floor : 0;
+    QTextStream(stdout) << QString("%1 median=%2%3 floor=%4%3 ratio=%5 target<=%6 %7\n")
+                               .arg(name, -28)
+                               .arg(ours, 0, 'f', 2)
+                               .arg(unit)
+                               .arg(floor, 0, 'f', 2)
+                               .arg(ratio, 0, 'f', 3)
+                               .arg(target, 0, 'f', 2)
+                               .arg(ratio <= target ? "PASS" : "MISS");
+}
+
+void reportValue(const QString& name, double value, double target, const QString& unit)
+{
+    QTextStream(stdout) << QString("%1 value=%2%3 target<=%4%3 %5\n")
+                               .arg(name, -28)
+                               .arg(value, 0, 'f', 2)
+                               .arg(unit)
+                               .arg(target, 0, 'f', 2)
+                               .arg(value <= target ? "PASS" : "MISS");
+}
+
+} // namespace bench

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace bench {
+
+/// Runs fn `runs` times and returns the median wall time in milliseconds.
+double medianMs(int runs, const std::function<void()>& fn);
+double median(QList<double> values);
+
+/// Peak resident memory of this process so far, in KiB.
+long peakRssKb();
+/// CPU time (user + system) this process has used so far, in milliseconds.
+double cpuMs();
+
+/// One result line: name, our median, the floor's median, their ratio and the target.
+void report(const QString& name, double ours, double floor, double target, const QString& unit = "ms");
+/// A line for a measure with no floor: the value against its target.
+void reportValue(const QString& name, double value, double target, const QString& unit);
+
+} // namespace bench

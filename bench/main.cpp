@@ -1,0 +1,253 @@
+// The benchmark program: makes its own workload in a temporary folder, measures each hot path
+// several times against a floor measured in the same run, and prints one line per measure.
+//
+// Usage: zorbelt_bench            all measures
+//        zorbelt_bench NAME...    only the measures whose names start with one of NAME
+#include "Children.h"
+#include "Measure.h"
+#include "Workload.h"
+
+#include "Items.h"
+#include "Listing.h"
+#include "Window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <dirent.h>
+#include <fnmatch.h>
+
+#include <string>
+#include <vector>
+
+using namespace bench;
+using zorbelt::EntryKind;
+using zorbelt::Window;
+
+namespace {
+
+constexpr int kRuns = 5;
+
+QStringList g_only;
+
+bool wanted(const QString& name)
+{
+    if (g_only.isEmpty())
+        return true;
+    for (const QString& prefix : std::as_const(g_only)) {
+        if (name.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
+QString toolFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+double floorSetPlainText(const QString& shown)
+{
+    QPlainTextEdit edit;
+    edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit.resize(360, 140);
+    edit.show();
+    return medianMs(kRuns, [&] {
+        edit.setPlainText(shown);
+        QCoreApplication::processEvents();
+    });
+}
+
+double openThroughWindow(Window& window, EntryKind kind)
+{
+    window.browser().SelectKind(kind);
+    auto* file = window.findChild<QListView*>("File");
+    const QModelIndex index = file->model()->index(0, 0);
+    const QPoint at = file->visualRect(index).center();
+    return medianMs(kRuns, [&] {
+        QTest::mouseClick(file->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(file->viewport(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    });
+}
+
+void measureOpenFileLink(const QString& temp)
+{
+    const QString program = makeProgramFolder(temp + "/filelink", toolFolder());
+    const QByteArray text = bigText();
+    writeFile(temp + "/big.txt", text);
+    writeFile(program + "/Database/Big.Link.File", (temp + "/big.txt\r\n").toLocal8Bit());
+
+    Window window(program);
+    window.start();
+    window.show();
+    const double ours = openThroughWindow(window, EntryKind::FileLink);
+    if (window.findChild<QPlainTextEdit*>("xValue")->document()->blockCount() < 200'000)
+        qFatal("the file link did not load");
+    const double floor = floorSetPlainText(QString::fromLatin1(text).replace("\r\n", "\n"));
+    report("open_file_link", ours, floor, 1.2);
+
+    const double oursKb = runChild({"--child-rss-open", program}).toDouble();
+    const double floorKb = runChild({"--child-rss-floor", temp + "/big.txt"}).toDouble();
+    report("open_file_link_peak_rss", oursKb / 1024, floorKb / 1024, 1.2, "MiB");
+}
+
+void measureOpenValueEntry(const QString& temp)
+{
+    const QString program = makeProgramFolder(temp + "/value", toolFolder());
+    const QByteArray text = manyItems();
+    writeFile(program + "/Database/Many.Node", text);
+
+    Window window(program);
+    window.start();
+    window.show();
+    const double ours = openThroughWindow(window, EntryKind::ValueNode);
+    if (window.findChild<QPlainTextEdit*>("xValue")->document()->blockCount() < 200'000)
+        qFatal("the value entry did not load");
+    const double floor = floorSetPlainText(QString::fromLatin1(text).replace("\r\n", "\n"));
+    report("open_value_entry", ours, floor, 1.2);
+
+    const QString path = program + "/Database/Many.Node";
+    const double items = medianMs(kRuns, [&] {
+        if (zorbelt::ReadItems(path).size() != 200'000)
+            qFatal("ReadItems read the wrong count");
+    });
+    const double split = medianMs(kRuns, [&] {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+        if (lines.size() < 200'000)
+            qFatal("split read the wrong count");
+    });
+    report("read_items", items, split, 2.0);
+}
+
+void measureListEntries(const QString& temp)
+{
+    const QString folder = temp + "/list";
+    QDir().mkpath(folder);
+    for (int i = 0; i < 100'000; ++i) {
+        QFile file(folder + QString("/entry%1%2").arg(i).arg(i % 2 ? ".Node" : ".Link.File"));
+        file.open(QIODevice::WriteOnly);
+    }
+    const double ours = medianMs(kRuns, [&] {
+        if (zorbelt::ListEntries(folder, "*.Node").size() != 50'000)
+            qFatal("ListEntries listed the wrong count");
+    });
+    const QByteArray hostFolder = QFile::encodeName(folder);
+    const double floor = medianMs(kRuns, [&] {
+        std::vector<std::string> names;
+        DIR* dir = opendir(hostFolder.constData());
+        while (const dirent* entry = readdir(dir)) {
+            if (fnmatch("*.Node", entry->d_name, 0) == 0)
+                names.emplace_back(entry->d_name);
+        }
+        closedir(dir);
+        if (names.size() != 50'000)
+            qFatal("the raw scan listed the wrong count");
+    });
+    report("list_entries", ours, floor, 1.5);
+}
+
+void measureStartUp(const QString& temp)
+{
+    const QString program = makeProgramFolder(temp + "/startup", toolFolder());
+    for (int i = 0; i < 1000; ++i)
+        writeFile(program + QString("/Database/entry%1.Node").arg(i), "value\r\n");
+    QList<double> ours;
+    QList<double> floor;
+    for (int i = 0; i < kRuns; ++i) {
+        ours.append(timeChildUntilShown({"--child-startup", program}));
+        floor.append(timeChildUntilShown({"--child-bare-window"}));
+    }
+    report("startup_window_shown", median(ours), median(floor), 1.2);
+}
+
+void measureCommandWait(const QString& temp)
+{
+    const QString program = makeProgramFolder(temp + "/wait", toolFolder());
+    Window window(program);
+    window.start();
+    window.show();
+    window.browser().SelectKind(EntryKind::EXELink);
+    auto* target = window.findChild<QLineEdit*>("yValue");
+    QTest::keyClicks(target, "sleep 2");
+    auto* refresh = window.findChild<QPushButton*>("Freshen");
+    QList<double> shares;
+    for (int i = 0; i < 3; ++i) {
+        const double cpu = cpuMs();
+        QElapsedTimer wall;
+        wall.start();
+        QTest::mouseClick(refresh, Qt::LeftButton);
+        const double wallMs = wall.nsecsElapsed() / 1e6;
+        if (wallMs < 1900)
+            qFatal("the refresh did not wait for the command (%.0f ms, target \"%s\", value \"%s\")", wallMs,
+                   qPrintable(window.browser().state().yValueText), qPrintable(window.browser().state().xValueText));
+        shares.append((cpuMs() - cpu) / wallMs * 100.0);
+    }
+    reportValue("wait_2s_command_cpu", median(shares), 5.0, "%");
+}
+
+double timeProcess(const QString& program, const QStringList& arguments)
+{
+    return medianMs(kRuns, [&] {
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start(program, arguments);
+        if (!process.waitForFinished(120000))
+            qFatal("%s did not finish", qPrintable(program));
+    });
+}
+
+void measurePortCheck()
+{
+    const double ours = timeProcess(toolFolder() + "/Kelvorn.exe", {"1-1024"});
+    const QString nc = QStandardPaths::findExecutable("nc");
+    if (nc.isEmpty()) {
+        reportValue("port_check_1_1024", ours, 1e9, "ms");
+        QTextStream(stdout) << "port_check_1_1024 floor skipped: nc is not installed\n";
+        return;
+    }
+    const double floor = timeProcess(nc, {"-z", "127.0.0.1", "1-1024"});
+    report("port_check_1_1024", ours, floor, 1.0);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (!args.isEmpty() && args.first().startsWith("--child-"))
+        return runAsChild(args);
+    g_only = args;
+
+    QTemporaryDir temp;
+    if (wanted("open_file_link"))
+        measureOpenFileLink(temp.path());
+    if (wanted("open_value_entry") || wanted("read_items"))
+        measureOpenValueEntry(temp.path());
+    if (wanted("list_entries"))
+        measureListEntries(temp.path());
+    if (wanted("startup"))
+        measureStartUp(temp.path());
+    if (wanted("wait"))
+        measureCommandWait(temp.path());
+    if (wanted("port_check"))
+        measurePortCheck();
+    return 0;
+}
