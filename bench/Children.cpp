@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -38,6 +39,21 @@ int childBareWindow()
 {
     QWidget window;
     window.resize(763, 211);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    say("shown");
+    return 0;
+}
+
+// A window with one line of text: it pays for the font system, which a bare window never
+// touches before it is shown.
+int childTextWindow()
+{
+    QWidget window;
+    window.resize(763, 211);
+    auto* label = new QLabel(QStringLiteral("Zorbelt"), &window);
+    label->move(10, 10);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
@@ -83,6 +99,8 @@ int runAsChild(const QStringList& args)
         return childStartUp(args.value(1));
     if (mode == "--child-bare-window")
         return childBareWindow();
+    if (mode == "--child-text-window")
+        return childTextWindow();
     if (mode == "--child-rss-open")
         return childRssOpen(args.value(1));
     if (mode == "--child-rss-floor")

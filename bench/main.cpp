@@ -167,11 +167,15 @@ void measureStartUp(const QString& temp)
         writeFile(program + QString("/Database/entry%1.Node").arg(i), "value\r\n");
     QList<double> ours;
     QList<double> floor;
+    QList<double> text;
     for (int i = 0; i < kRuns; ++i) {
         ours.append(timeChildUntilShown({"--child-startup", program}));
         floor.append(timeChildUntilShown({"--child-bare-window"}));
+        text.append(timeChildUntilShown({"--child-text-window"}));
     }
     report("startup_window_shown", median(ours), median(floor), 1.2);
+    // Not a target: how much of the gap is the font system that any text on screen needs.
+    report("startup_vs_text_window", median(ours), median(text), 1.2);
 }
 
 void measureCommandWait(const QString& temp)

@@ -57,9 +57,9 @@ void LoadTextFile(const QString& path, bool lvap, QString& value, LinkServices& 
         auto waitMs = [&] { return source->waitable() ? timer.waitMs() : 0; };
         while (!source->atEnd(waitMs()) && !timer.expired()) {
             const TextSource::Piece piece = source->next(waitMs());
-            value += DecodeCodePage(piece.bytes);
+            AppendCodePage(value, piece.data, piece.size);
             if (piece.lineEnded)
-                value += QStringLiteral("\r\n");
+                value += QLatin1String("\r\n");
             if (value.size() > kLoadLimitCharacters) {
                 tooLarge = true;
                 break;

@@ -111,7 +111,7 @@ TextSource::Piece TextSource::next(int waitMs)
         for (qsizetype i = searched; i < m_buffer.size(); ++i) {
             const char c = base[i];
             if (c == '\n' || c == '\r') {
-                Piece piece{m_buffer.mid(m_pos, i - m_pos), true};
+                Piece piece{base + m_pos, i - m_pos, true};
                 m_pos = i + 1;
                 if (c == '\r')
                     m_skipLf = true;
@@ -122,7 +122,7 @@ TextSource::Piece TextSource::next(int waitMs)
         const qsizetype pending = m_buffer.size() - m_pos;
         if (m_eof || pending >= kPieceSize) {
             const qsizetype take = std::min(pending, kPieceSize);
-            Piece piece{m_buffer.mid(m_pos, take), m_eof && take == pending};
+            Piece piece{m_buffer.constData() + m_pos, take, m_eof && take == pending};
             m_pos += take;
             return piece;
         }
@@ -130,7 +130,7 @@ TextSource::Piece TextSource::next(int waitMs)
         if (!fill(waitMs)) {
             if (!m_eof) {
                 // Nothing more came in time: hand out what there is, the line is not over.
-                Piece piece{m_buffer.mid(m_pos), false};
+                Piece piece{m_buffer.constData() + m_pos, m_buffer.size() - m_pos, false};
                 m_pos = m_buffer.size();
                 return piece;
             }

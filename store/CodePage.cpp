@@ -37,14 +37,29 @@ int encodeOne(char16_t c)
 
 } // namespace
 
-QString DecodeCodePage(const char* data, qsizetype size)
+namespace {
+
+void decodeInto(char16_t* out, const char* data, qsizetype size)
 {
-    QString text(size, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
     const auto* in = reinterpret_cast<const unsigned char*>(data);
     for (qsizetype i = 0; i < size; ++i)
         out[i] = kDecode[in[i]];
+}
+
+} // namespace
+
+QString DecodeCodePage(const char* data, qsizetype size)
+{
+    QString text(size, Qt::Uninitialized);
+    decodeInto(reinterpret_cast<char16_t*>(text.data()), data, size);
     return text;
+}
+
+void AppendCodePage(QString& text, const char* data, qsizetype size)
+{
+    const qsizetype old = text.size();
+    text.resize(old + size);
+    decodeInto(reinterpret_cast<char16_t*>(text.data()) + old, data, size);
 }
 
 void EncodeCodePage(QStringView text, QByteArray& out)

@@ -17,6 +17,9 @@ inline QString DecodeCodePage(const QByteArray& bytes)
     return DecodeCodePage(bytes.constData(), bytes.size());
 }
 
+/// Decodes onto the end of text, without a string in between.
+void AppendCodePage(QString& text, const char* data, qsizetype size);
+
 /// Appends text in the code page to out. Throws Failure, naming the first character the code page
 /// cannot hold, instead of writing a replacement.
 void EncodeCodePage(QStringView text, QByteArray& out);

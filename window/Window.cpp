@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QStringListModel>
 
+#include <cmath>
+
 // The icons are compiled into this static library; the linker keeps them only when asked.
 static void initIconResources()
 {
@@ -47,11 +49,23 @@ constexpr std::array<const char*, 7> kKindNames = {"Branch",       "ValueNode", 
                                                    "EXELink",      "RegistryLink", "DeviceLink",
                                                    "PortLink"};
 
+// CR LF and a lone CR become LF, in one pass: the value may be 10 MB.
 QString toWidgetText(const QString& text)
 {
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    shown.replace(u'\r', u'\n');
+    QString shown(text.size(), Qt::Uninitialized);
+    const QChar* in = text.constData();
+    const QChar* end = in + text.size();
+    QChar* out = shown.data();
+    for (; in != end; ++in) {
+        if (*in == u'\r') {
+            *out++ = u'\n';
+            if (in + 1 != end && in[1] == u'\n')
+                ++in;
+        } else {
+            *out++ = *in;
+        }
+    }
+    shown.truncate(out - shown.constData());
     return shown;
 }
 
@@ -212,29 +226,46 @@ void Window::buildControls()
 void Window::fitCaptions()
 {
     // The layout is fixed in twips, drawn for a narrow 8-point face; with a wider one a caption
-    // would be cut off. The window's font steps down until every caption fits its control (the
-    // value box keeps its own font).
+    // would be cut off. The window's font shrinks until every caption fits its control (the
+    // value box keeps its own font). Text width grows with the point size, so the size is worked
+    // out from one measurement; each size tried costs a font load at start-up.
     QList<QAbstractButton*> captioned = {m_add, m_remove, m_update, m_freshen, m_lvap};
     for (QRadioButton* option : m_kinds)
         captioned.append(option);
-    // A push button's size hint holds a style minimum wider than these buttons; its caption
-    // only needs room between small margins.
-    auto needed = [](QAbstractButton* control) {
+    // Beside the text an option or check box needs its indicator; a push button only small
+    // margins (its size hint holds a style minimum wider than these buttons).
+    auto around = [](QAbstractButton* control) {
         return qobject_cast<QPushButton*>(control)
-                   ? control->fontMetrics().horizontalAdvance(control->text()) + 8
-                   : control->sizeHint().width();
+                   ? 8
+                   : control->sizeHint().width() -
+                         control->fontMetrics().horizontalAdvance(control->text());
     };
+    auto fits = [&] {
+        for (QAbstractButton* control : std::as_const(captioned)) {
+            if (control->fontMetrics().horizontalAdvance(control->text()) + around(control) >
+                control->width())
+                return false;
+        }
+        return true;
+    };
+    qreal scale = 1.0;
+    for (QAbstractButton* control : std::as_const(captioned)) {
+        const int text = control->fontMetrics().horizontalAdvance(control->text());
+        if (text > 0)
+            scale = std::min(scale, qreal(control->width() - around(control)) / text);
+    }
     QFont font = this->font();
-    for (;;) {
-        bool fits = true;
-        for (QAbstractButton* control : std::as_const(captioned))
-            fits = fits && needed(control) <= control->width();
-        if (fits || font.pointSizeF() <= 6.0)
+    qreal size = std::floor(font.pointSizeF() * scale * 4) / 4;
+    const QFont valueFont = m_xValue->font();
+    while (size >= 6.0) {
+        if (size < font.pointSizeF()) {
+            font.setPointSizeF(size);
+            setFont(font);
+            m_xValue->setFont(valueFont);
+        }
+        if (fits())
             break;
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-        const QFont valueFont = m_xValue->font();
-        setFont(font);
-        m_xValue->setFont(valueFont);
+        size -= 0.25;
     }
 }
 
