@@ -1,0 +1,26 @@
+// Saves one entry over and over, alternating two texts, until it is killed. The crash test kills
+// it at random moments and checks that the entry always reads back as one of the texts, whole.
+// Usage: crash_saver PATH SIZE
+#include "EntryFile.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 3)
+        return 2;
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    const qsizetype size = QByteArray(argv[2]).toLongLong();
+    const QString texts[2] = {QString(size, u'a'), QString(size, u'b')};
+    for (long i = 0;; ++i) {
+        zorbelt::WriteEntryText(path, texts[i % 2]);
+        if (i == 0) {
+            std::puts("saving");
+            std::fflush(stdout);
+        }
+    }
+}

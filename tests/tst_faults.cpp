@@ -1,0 +1,140 @@
+#include "BrowserFixture.h"
+#include "Faults.h"
+
+#include <QDirIterator>
+#include <QTest>
+
+#include <memory>
+
+using namespace zorbelt;
+using namespace zorbelt::test;
+
+Q_DECLARE_METATYPE(zorbelt::EntryKind)
+
+namespace {
+
+/// Every file under folder with its bytes, and every folder, to compare before and after.
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileName() == "filler")
+            continue;
+        files.insert(path.mid(folder.size()), it.fileInfo().isDir() ? QByteArray("<folder>")
+                                                                    : Catalogue::read(path));
+    }
+    return files;
+}
+
+} // namespace
+
+class TestFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (::geteuid() != 0)
+            QSKIP("fault injection needs root (mount, chattr); skipped");
+    }
+
+    // Each command, each way the file system can refuse it: the command's title with the host's
+    // text, and every existing entry byte for byte as it was.
+    void refusedCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<EntryKind>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("description");
+        const QString update = "Can't update!";
+        const QString add = "Can't add!";
+        const QString remove = "Can't remove!";
+        const QString full = "No space left on device";
+        const QString readOnly = "Read-only file system";
+        const QString refused = "Operation not permitted";
+        QTest::newRow("update, full disk") << "update" << EntryKind::ValueNode << "e.Node" << "full" << update << full;
+        QTest::newRow("update, read-only") << "update" << EntryKind::ValueNode << "e.Node" << "readonly" << update << readOnly;
+        QTest::newRow("update, refused folder") << "update" << EntryKind::ValueNode << "new.Node" << "immutable-folder" << update << refused;
+        QTest::newRow("update, refused entry") << "update" << EntryKind::ValueNode << "e.Node" << "immutable-entry" << update << refused;
+        QTest::newRow("update onto a folder") << "update" << EntryKind::ValueNode << "Sub" << "" << update << "Is a directory";
+        QTest::newRow("add, full disk") << "add" << EntryKind::ValueNode << "New" << "full" << add << full;
+        QTest::newRow("add, read-only") << "add" << EntryKind::ValueNode << "New" << "readonly" << add << readOnly;
+        QTest::newRow("add, refused folder") << "add" << EntryKind::FileLink << "New" << "immutable-folder" << add << refused;
+        QTest::newRow("add onto a folder") << "add" << EntryKind::ValueNode << "Dir" << "" << add << "File exists";
+        QTest::newRow("add branch, read-only") << "add" << EntryKind::Branch << "Red" << "readonly" << add << readOnly;
+        QTest::newRow("add branch, refused folder") << "add" << EntryKind::Branch << "Red" << "immutable-folder" << add << refused;
+        QTest::newRow("remove, read-only") << "remove" << EntryKind::ValueNode << "e.Node" << "readonly" << remove << readOnly;
+        QTest::newRow("remove, refused folder") << "remove" << EntryKind::ValueNode << "e.Node" << "immutable-folder" << remove << refused;
+        QTest::newRow("remove a folder as entry") << "remove" << EntryKind::ValueNode << "Dir.Node" << "" << remove << "Is a directory";
+        QTest::newRow("remove branch, read-only") << "remove" << EntryKind::Branch << "Empty" << "readonly" << remove << readOnly;
+        QTest::newRow("open, vanished") << "open" << EntryKind::ValueNode << "e.Node" << "vanished" << "Can't open node!" << "No such file or directory";
+    }
+    void refusedCommand()
+    {
+        QFETCH(QString, command);
+        QFETCH(EntryKind, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, fault);
+        QFETCH(QString, title);
+        QFETCH(QString, description);
+
+        BrowserFixture f("prog", false);
+        std::unique_ptr<SmallDisk> disk;
+        if (fault == "full" || fault == "readonly") {
+            disk = std::make_unique<SmallDisk>(f.catalogue.root(), "256k");
+            if (!disk->mounted())
+                QSKIP("cannot mount a tmpfs here");
+        }
+        f.catalogue.put("e.Node", "one\r\ntwo\r\n");
+        f.catalogue.put("l.Link.File", "/tmp/x\r\n");
+        f.catalogue.mkdir("Sub");
+        f.catalogue.mkdir("Dir.Node");
+        f.catalogue.mkdir("Empty");
+        QVERIFY(f.browser.StartUp());
+        f.browser.SelectKind(kind);
+        if (kind == EntryKind::Branch && command == "remove")
+            f.browser.SetBranchPath(JoinPath(f.catalogue.root(), name));
+        f.browser.SelectEntry(name);
+        f.browser.setValueText(QString(100'000, u'v'));
+
+        std::unique_ptr<Immutable> immutable;
+        if (fault == "full") {
+            disk->fill();
+        } else if (fault == "readonly") {
+            QVERIFY(disk->makeReadOnly());
+        } else if (fault.startsWith("immutable")) {
+            immutable = std::make_unique<Immutable>(
+                fault == "immutable-folder" ? f.catalogue.root() : JoinPath(f.catalogue.root(), name));
+            if (!immutable->set())
+                QSKIP("chattr +i is not available on this file system");
+        } else if (fault == "vanished") {
+            QVERIFY(QFile::remove(JoinPath(f.catalogue.root(), name)));
+        }
+        const QMap<QString, QByteArray> kept = snapshot(f.catalogue.root());
+
+        if (command == "update")
+            f.browser.SaveEntry();
+        else if (command == "add")
+            f.browser.AddItem();
+        else if (command == "remove")
+            f.browser.RemoveItem();
+        else
+            f.browser.OpenEntry();
+
+        QCOMPARE(f.view.failures.size(), 1);
+        QCOMPARE(f.view.failures.first().title, title);
+        QVERIFY2(f.view.failures.first().description.contains(description),
+                 qPrintable(f.view.failures.first().description));
+        immutable.reset();
+        QCOMPARE(snapshot(f.catalogue.root()), kept);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFaults)
+#include "tst_faults.moc"

@@ -1,0 +1,180 @@
+#include "BrowserFixture.h"
+#include "HostLauncher.h"
+#include "HostSettings.h"
+#include "LinkRefresh.h"
+#include "SteadyClock.h"
+#include "TextLoader.h"
+
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QUrl>
+
+#include <sys/stat.h>
+
+using namespace zorbelt;
+using namespace zorbelt::test;
+
+namespace {
+
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+long peakRssKb()
+{
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+/// A refresh through the real launcher and clock, in a program folder of its own.
+struct RealRefresh
+{
+    Catalogue catalogue;
+    HostLauncher launcher;
+    HostSettings settings;
+    SteadyClock clock;
+    LinkServices services{launcher, settings, clock, catalogue.program(), {}};
+
+    QString refresh(EntryKind kind, const QString& target, bool lvap = false)
+    {
+        QString value;
+        RefreshLink({kind, target, lvap}, value, services);
+        return value;
+    }
+    bool injected() const
+    {
+        return QFileInfo::exists(catalogue.program() + "/INJECTED") ||
+               QFileInfo::exists(catalogue.temp() + "/INJECTED");
+    }
+};
+
+} // namespace
+
+class TestHostile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QDesktopServices::setUrlHandler("file", &m_urls, "open"); }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler("file"); }
+    void init() { m_urls.opened.clear(); }
+
+    void hostileTargets_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("semicolon") << "80; touch INJECTED";
+        QTest::newRow("pipe") << "80 | touch INJECTED";
+        QTest::newRow("and") << "80 && touch INJECTED";
+        QTest::newRow("substitution") << "$(touch INJECTED)";
+        QTest::newRow("backticks") << "`touch INJECTED`";
+        QTest::newRow("quotes") << "'80' \"; touch INJECTED\" '";
+        QTest::newRow("newline") << "80\ntouch INJECTED";
+        QTest::newRow("redirection") << "80 > INJECTED";
+    }
+
+    // The port-check tool gets the target as words and refuses them; no second command runs.
+    void hostilePortTargetRunsNothingElse()
+    {
+        QFETCH(QString, target);
+        RealRefresh r;
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/Kelvorn.exe",
+                            JoinPath(r.catalogue.program(), "Kelvorn.exe")));
+        QDir::setCurrent(r.catalogue.program());
+        QCOMPARE(r.refresh(EntryKind::PortLink, target), QString());
+        QVERIFY(!r.injected());
+    }
+
+    // "Start" hands the path to the desktop as one file URL, whatever it holds.
+    void hostileStartPathRunsNothingElse()
+    {
+        QFETCH(QString, target);
+        RealRefresh r;
+        QDir::setCurrent(r.catalogue.program());
+        const QString path = JoinPath(r.catalogue.program(), target);
+        QCOMPARE(r.refresh(EntryKind::FileLink, path, true), kUsingAssociatedProgram);
+        QCOMPARE(m_urls.opened.size(), 1);
+        QCOMPARE(m_urls.opened.first().toLocalFile(), path);
+        QVERIFY(!r.injected());
+    }
+    void hostileStartPathRunsNothingElse_data() { hostileTargets_data(); }
+    void hostilePortTargetRunsNothingElse_data() { hostileTargets_data(); }
+
+    // Sources that never end a line or never end at all stop at the limit (or sooner, at the
+    // size bound), with the timeout message and the file handed over; memory stays bounded.
+    void endlessSources_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("/dev/zero") << "zero";
+        QTest::newRow("FIFO nobody writes") << "fifo";
+        QTest::newRow("1 GB file without line ends") << "huge";
+    }
+    void endlessSources()
+    {
+        QFETCH(QString, source);
+        RealRefresh r;
+        QString path = "/dev/zero";
+        if (source == "fifo") {
+            path = r.catalogue.temp() + "/pipe";
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (source == "huge") {
+            path = r.catalogue.temp() + "/huge.bin";
+            QFile huge(path);
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 30));
+        }
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(r.refresh(EntryKind::FileLink, path), kLoadTimeout);
+        QVERIFY2(timer.elapsed() < (kLoadLimitSeconds + 2) * 1000, qPrintable(QString::number(timer.elapsed())));
+        if (source == "fifo")
+            QVERIFY(timer.elapsed() > kLoadLimitSeconds * 1000);
+        QCOMPARE(m_urls.opened.size(), 1);
+        QCOMPARE(m_urls.opened.first().toLocalFile(), path);
+        QVERIFY2(peakRssKb() < 512 * 1024, qPrintable(QString::number(peakRssKb())));
+    }
+
+    // Binary content opens as values or as text without a crash; NUL bytes stay characters.
+    void binaryFilesOpen()
+    {
+        BrowserFixture f;
+        QByteArray bytes(1 << 20, Qt::Uninitialized);
+        QRandomGenerator random(7);
+        for (char& b : bytes)
+            b = char(random.bounded(256));
+        const QString binary = f.catalogue.put("bin.Node", bytes);
+        f.catalogue.put("nul.Node", QByteArray("a\0b\r\n\0\r\n", 8));
+        f.catalogue.put("bin.Link.File", binary.toLocal8Bit() + "\r\n");
+        QVERIFY(f.browser.StartUp());
+        f.browser.SelectEntry("bin.Node");
+        f.browser.OpenEntry();
+        QVERIFY(!f.state().xValueText.isEmpty());
+        f.browser.SelectEntry("nul.Node");
+        f.browser.OpenEntry();
+        QCOMPARE(f.state().xValueText, QString::fromLatin1("a\0b\r\n\0\r\n", 8));
+        f.browser.SelectKind(EntryKind::FileLink);
+        f.browser.SelectEntry("bin.Link.File");
+        f.browser.OpenEntry();
+        QVERIFY(f.state().xValueText.size() > 1000);
+        QVERIFY(f.view.failures.isEmpty());
+    }
+
+private:
+    UrlRecorder m_urls;
+};
+
+QTEST_MAIN(TestHostile)
+#include "tst_hostile.moc"
