@@ -1,0 +1,22 @@
+// libFuzzer target for the registry-target split: any target either fails cleanly or gives three
+// parts that each stand in the target.
+#include "CodePage.h"
+#include "Failure.h"
+#include "RegistryTarget.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString target = zorbelt::DecodeCodePage(reinterpret_cast<const char*>(data), qsizetype(size));
+    try {
+        const zorbelt::RegistryTarget parts = zorbelt::SplitRegistryTarget(target);
+        for (const QString* part : {&parts.application, &parts.section, &parts.key}) {
+            if (!target.contains(*part))
+                std::abort();
+        }
+    } catch (const zorbelt::Failure&) {
+    }
+    return 0;
+}
