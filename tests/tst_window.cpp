@@ -263,6 +263,22 @@ private slots:
         QVERIFY(control<QLineEdit>("FN")->text().isEmpty());
     }
 
+    // A no-break space is a Windows-1252 character of its own; an edit elsewhere keeps it.
+    void editKeepsEveryCharacter()
+    {
+        m_catalogue->put("Odd.Node", "a\xA0" "b\r\n\x80\r\n");
+        click("FileLink"); // a kind change re-reads the list
+        click("ValueNode");
+        openEntry("Odd.Node");
+        auto* value = control<QPlainTextEdit>("xValue");
+        value->moveCursor(QTextCursor::End);
+        QTest::keyClicks(value, "c");
+        QTest::keyClick(value, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(value, "d");
+        click("Update");
+        QCOMPARE(Catalogue::read(entry("Odd.Node")), QByteArray("a\xA0" "b\r\n\x80\r\nc\r\nd\r\n"));
+    }
+
     void navigateThroughTheBranchList()
     {
         auto* dir = control<DirList>("Dir");

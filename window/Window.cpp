@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStringListModel>
+#include <QTextDocument>
 
 #include <cmath>
 
@@ -69,10 +70,19 @@ QString toWidgetText(const QString& text)
     return shown;
 }
 
-QString fromWidgetText(const QString& text)
+// The document's raw text, not toPlainText(): that one turns no-break spaces into spaces, which
+// would change the user's values on the next save. Blocks end with a paragraph separator there,
+// and Shift+Enter leaves a line separator; both are a line end to the user.
+QString fromWidgetText(const QString& raw)
 {
-    QString value = text;
-    value.replace(u'\n', QLatin1String("\r\n"));
+    QString value;
+    value.reserve(raw.size() + raw.size() / 16);
+    for (const QChar c : raw) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n')
+            value += QLatin1String("\r\n");
+        else
+            value += c;
+    }
     return value;
 }
 
@@ -324,7 +334,7 @@ void Window::syncValueText()
 {
     if (!m_valueEdited)
         return;
-    m_shownValue = fromWidgetText(m_xValue->toPlainText());
+    m_shownValue = fromWidgetText(m_xValue->document()->toRawText());
     m_browser->setValueText(m_shownValue);
     m_valueEdited = false;
 }
