@@ -15,7 +15,31 @@
 
 namespace zorbelt {
 
+namespace {
+
+void sortBranches(QStringList& names)
+{
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+}
+
+} // namespace
+
 #ifdef Q_OS_WIN
+
+QStringList ListBranches(const QString& folder)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        names.append(it.fileName());
+    }
+    sortBranches(names);
+    return names;
+}
 
 QStringList ListEntries(const QString& folder, const QString& pattern)
 {
@@ -33,14 +57,15 @@ QStringList ListEntries(const QString& folder, const QString& pattern)
 
 namespace {
 
-bool isFile(DIR* dir, const dirent* entry)
+// The kind readdir reports, with a stat only for links and file systems that report none.
+bool isOfType(DIR* dir, const dirent* entry, unsigned char type, mode_t mode)
 {
-    if (entry->d_type == DT_REG)
+    if (entry->d_type == type)
         return true;
     if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
         return false;
     struct stat info;
-    return fstatat(dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+    return fstatat(dirfd(dir), entry->d_name, &info, 0) == 0 && (info.st_mode & S_IFMT) == mode;
 }
 
 } // namespace
@@ -59,11 +84,27 @@ QStringList ListEntries(const QString& folder, const QString& pattern)
             continue;
         if (fnmatch(hostPattern.constData(), entry->d_name, 0) != 0)
             continue;
-        if (isFile(dir, entry))
+        if (isOfType(dir, entry, DT_REG, S_IFREG))
             names.append(QFile::decodeName(entry->d_name));
     }
     closedir(dir);
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Also readdir: QDir::entryList stats every file of the folder to find its few subfolders.
+QStringList ListBranches(const QString& folder)
+{
+    QStringList names;
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] != '.' && isOfType(dir, entry, DT_DIR, S_IFDIR))
+            names.append(QFile::decodeName(entry->d_name));
+    }
+    closedir(dir);
+    sortBranches(names);
     return names;
 }
 

@@ -10,4 +10,8 @@ namespace zorbelt {
 /// A folder that cannot be read lists nothing.
 QStringList ListEntries(const QString& folder, const QString& pattern);
 
+/// The names of the folders in folder, hidden ones left out, sorted without regard to letter
+/// case. A folder that cannot be read lists nothing.
+QStringList ListBranches(const QString& folder);
+
 } // namespace zorbelt

@@ -157,6 +157,17 @@ private slots:
         QCOMPARE(ListEntries(c.root(), pattern), names);
     }
 
+    void listBranches()
+    {
+        Catalogue c;
+        for (const char* name : {"beta", "Alpha", ".hidden", "gamma/deeper"})
+            c.mkdir(name);
+        c.put("file.Node", "x\r\n");
+        QVERIFY(QFile::link(JoinPath(c.root(), "beta"), JoinPath(c.root(), "link")));
+        QCOMPARE(ListBranches(c.root()), (QStringList{"Alpha", "beta", "gamma", "link"}));
+        QCOMPARE(ListBranches(JoinPath(c.root(), "gone")), QStringList{});
+    }
+
     void listEntriesOfAMissingFolderIsEmpty()
     {
         Catalogue c;

@@ -1,8 +1,8 @@
 #include "DirList.h"
 
+#include "Listing.h"
 #include "Names.h"
 
-#include <QDir>
 #include <QStyle>
 
 namespace zorbelt {
@@ -64,8 +64,7 @@ void DirList::setPath(const QString& path)
     }
     if (QListWidgetItem* current = item(count() - 1))
         setCurrentItem(current);
-    const QStringList folders =
-        QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QStringList folders = ListBranches(path);
     for (const QString& folder : folders) {
         auto* item = new QListWidgetItem(closed, QString(depth, u' ') + folder, this);
         item->setData(kPathRole, path.endsWith(kSeparator) ? path + folder : JoinPath(path, folder));
