@@ -1,4 +1,5 @@
 #include "BrowserFixture.h"
+#include "UrlRecorder.h"
 #include "HostLauncher.h"
 #include "HostSettings.h"
 #include "LinkRefresh.h"
@@ -18,17 +19,6 @@ using namespace zorbelt;
 using namespace zorbelt::test;
 
 namespace {
-
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 long peakRssKb()
 {

@@ -1,4 +1,5 @@
 #include "Catalogue.h"
+#include "UrlRecorder.h"
 #include "Failure.h"
 #include "HostLauncher.h"
 #include "HostSettings.h"
@@ -20,18 +21,6 @@ using namespace zorbelt;
 using namespace zorbelt::test;
 
 namespace {
-
-/// Takes every file URL the desktop services are asked to open.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 void waitFor(HostLauncher& launcher, TaskId task)
 {

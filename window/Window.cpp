@@ -2,6 +2,7 @@
 
 #include "DirList.h"
 #include "Twips.h"
+#include "ValueText.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -49,42 +50,6 @@ constexpr std::array<ControlPlace, 7> kKindPlaces = {{
 constexpr std::array<const char*, 7> kKindNames = {"Branch",       "ValueNode",  "FileLink",
                                                    "EXELink",      "RegistryLink", "DeviceLink",
                                                    "PortLink"};
-
-// CR LF and a lone CR become LF, in one pass: the value may be 10 MB.
-QString toWidgetText(const QString& text)
-{
-    QString shown(text.size(), Qt::Uninitialized);
-    const QChar* in = text.constData();
-    const QChar* end = in + text.size();
-    QChar* out = shown.data();
-    for (; in != end; ++in) {
-        if (*in == u'\r') {
-            *out++ = u'\n';
-            if (in + 1 != end && in[1] == u'\n')
-                ++in;
-        } else {
-            *out++ = *in;
-        }
-    }
-    shown.truncate(out - shown.constData());
-    return shown;
-}
-
-// The document's raw text, not toPlainText(): that one turns no-break spaces into spaces, which
-// would change the user's values on the next save. Blocks end with a paragraph separator there,
-// and Shift+Enter leaves a line separator; both are a line end to the user.
-QString fromWidgetText(const QString& raw)
-{
-    QString value;
-    value.reserve(raw.size() + raw.size() / 16);
-    for (const QChar c : raw) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n')
-            value += QLatin1String("\r\n");
-        else
-            value += c;
-    }
-    return value;
-}
 
 /// Enter on the entry list opens the entry, as a double click does.
 class FileListKeys : public QObject
