@@ -196,8 +196,10 @@ void measureCommandWait(const QString& temp)
         QTest::mouseClick(refresh, Qt::LeftButton);
         const double wallMs = wall.nsecsElapsed() / 1e6;
         if (wallMs < 1900)
-            qFatal("the refresh did not wait for the command (%.0f ms, target \"%s\", value \"%s\")", wallMs,
-                   qPrintable(window.browser().state().yValueText), qPrintable(window.browser().state().xValueText));
+            qFatal(
+                "the refresh did not wait for the command (%.0f ms, target \"%s\", value \"%s\")",
+                wallMs, qPrintable(window.browser().state().yValueText),
+                qPrintable(window.browser().state().xValueText));
         shares.append((cpuMs() - cpu) / wallMs * 100.0);
     }
     reportValue("wait_2s_command_cpu", median(shares), 5.0, "%");

@@ -11,25 +11,29 @@ namespace zorbelt {
 
 /// The two background colours a text box can have: the host's window background for a box the
 /// user can edit, its inactive-border colour for a disabled one.
-enum class BoxColour { WindowBackground, InactiveBorder };
+enum class BoxColour
+{
+    WindowBackground,
+    InactiveBorder
+};
 
 /// @brief Everything the window shows, named after the control that shows it.
 struct BrowserState
 {
-    QString dirPath;                   ///< Dir: the current branch path
-    QString fileFolder;                ///< File: the folder whose entries are listed
+    QString dirPath;    ///< Dir: the current branch path
+    QString fileFolder; ///< File: the folder whose entries are listed
     QString filePattern = QStringLiteral(".");
-    QStringList fileNames;             ///< File: ListEntries(fileFolder, filePattern)
-    QString fileSelection;             ///< File: the entry name last clicked
+    QStringList fileNames; ///< File: ListEntries(fileFolder, filePattern)
+    QString fileSelection; ///< File: the entry name last clicked
 
-    QString fnText;                    ///< FN: the name box
+    QString fnText; ///< FN: the name box
     int fnCaret = 0;
 
-    QString yValueText;                ///< yValue: the target box
+    QString yValueText; ///< yValue: the target box
     bool yValueEnabled = false;
     BoxColour yValueColour = BoxColour::WindowBackground;
 
-    QString xValueText;                ///< xValue: the value box, CR LF line ends
+    QString xValueText; ///< xValue: the value box, CR LF line ends
     bool xValueEnabled = true;
     bool xValueLocked = false;
     BoxColour xValueColour = BoxColour::WindowBackground;
@@ -37,7 +41,7 @@ struct BrowserState
     EntryKind selectedKind = EntryKind::ValueNode;
     std::array<bool, 7> kindEnabled = {true, true, true, false, true, false, true};
 
-    bool lvap = false;                 ///< "Load via associated program"
+    bool lvap = false; ///< "Load via associated program"
     bool freshenEnabled = true;
     bool updateEnabled = true;
 

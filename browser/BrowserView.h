@@ -5,14 +5,15 @@
 namespace zorbelt {
 
 /// The groups of BrowserState fields a view shows together.
-enum class Field {
-    DirPath,     ///< dirPath
-    FileList,    ///< fileFolder, filePattern, fileNames
-    Name,        ///< fnText
-    Target,      ///< yValueText, yValueEnabled, yValueColour
-    Value,       ///< xValueText, xValueEnabled, xValueLocked, xValueColour
-    Kinds,       ///< selectedKind, kindEnabled
-    Buttons,     ///< freshenEnabled, updateEnabled
+enum class Field
+{
+    DirPath,  ///< dirPath
+    FileList, ///< fileFolder, filePattern, fileNames
+    Name,     ///< fnText
+    Target,   ///< yValueText, yValueEnabled, yValueColour
+    Value,    ///< xValueText, xValueEnabled, xValueLocked, xValueColour
+    Kinds,    ///< selectedKind, kindEnabled
+    Buttons,  ///< freshenEnabled, updateEnabled
 };
 
 /// @brief How the browser reaches the window: it never touches a control itself.

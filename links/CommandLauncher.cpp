@@ -34,8 +34,8 @@ CommandLine PortLinkCommand(const QString& target, const QString& programDirecto
     command.form = CommandLine::Form::PortCheck;
     command.program = JoinPath(programDirectory, QStringLiteral("Kelvorn.exe"));
     command.capture = CaptureFile(programDirectory);
-    command.text = command.program + QStringLiteral(" ") + target + QStringLiteral("> ") +
-                   command.capture;
+    command.text =
+        command.program + QStringLiteral(" ") + target + QStringLiteral("> ") + command.capture;
     command.subject = target;
     return command;
 }

@@ -8,7 +8,10 @@ namespace zorbelt {
 using TaskId = qint64;
 
 /// How a launched command's window should appear; only the one style is ever asked for.
-enum class WindowStyle { MinimizedWithFocus };
+enum class WindowStyle
+{
+    MinimizedWithFocus
+};
 
 /// @brief A command line as composed for the user, plus the pieces a host needs to run it safely.
 ///
@@ -17,7 +20,8 @@ enum class WindowStyle { MinimizedWithFocus };
 /// command.
 struct CommandLine
 {
-    enum class Form {
+    enum class Form
+    {
         Start,     ///< hand `subject` (a file path) to its associated program
         Shell,     ///< run `subject` (the user's command line) with its output into `capture`
         PortCheck, ///< run `program` with `subject` as its argument text, output into `capture`

@@ -28,9 +28,9 @@ public:
 
     struct Piece
     {
-        const char* data;  ///< the bytes without the line end, valid until the next call
+        const char* data; ///< the bytes without the line end, valid until the next call
         qsizetype size;
-        bool lineEnded;    ///< false when the line goes on in the next piece
+        bool lineEnded; ///< false when the line goes on in the next piece
     };
     /// The next line, or the next bounded piece of a long line. Waits at most waitMs for more.
     Piece next(int waitMs);

@@ -22,7 +22,8 @@ TaskId HostLauncher::launch(const CommandLine& command, WindowStyle)
     switch (command.form) {
     case CommandLine::Form::Start:
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(command.subject)))
-            throw Failure(QStringLiteral("No program could be started for %1.").arg(command.subject));
+            throw Failure(
+                QStringLiteral("No program could be started for %1.").arg(command.subject));
         return 0;
     case CommandLine::Form::Shell: {
         // The shell gets the user's command alone and the capture file is opened here: the

@@ -7,7 +7,16 @@
 namespace zorbelt {
 
 /// @brief The seven kinds of item the user works with, in the order the window offers them.
-enum class EntryKind { Branch, ValueNode, FileLink, EXELink, RegistryLink, DeviceLink, PortLink };
+enum class EntryKind
+{
+    Branch,
+    ValueNode,
+    FileLink,
+    EXELink,
+    RegistryLink,
+    DeviceLink,
+    PortLink
+};
 
 inline constexpr std::array<EntryKind, 7> kAllKinds = {
     EntryKind::Branch,       EntryKind::ValueNode,  EntryKind::FileLink, EntryKind::EXELink,
@@ -15,13 +24,17 @@ inline constexpr std::array<EntryKind, 7> kAllKinds = {
 
 /// The caption under which the user chooses the kind ("Value node").
 QString KindCaption(EntryKind kind);
-/// The wildcard pattern that lists the kind's entries ("*.Node"; "." for Branch, which matches no file).
+/// The wildcard pattern that lists the kind's entries ("*.Node"; "." for Branch, which matches no
+/// file).
 QString KindPattern(EntryKind kind);
 /// The pattern without its first character: the text that ends an entry name of this kind.
 QString KindSuffix(EntryKind kind);
 /// The five kinds whose suffix begins with ".Link.".
 bool IsLinkKind(EntryKind kind);
 
-inline int KindIndex(EntryKind kind) { return static_cast<int>(kind); }
+inline int KindIndex(EntryKind kind)
+{
+    return static_cast<int>(kind);
+}
 
 } // namespace zorbelt

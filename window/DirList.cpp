@@ -67,7 +67,8 @@ void DirList::setPath(const QString& path)
     const QStringList folders = ListBranches(path);
     for (const QString& folder : folders) {
         auto* item = new QListWidgetItem(closed, QString(depth, u' ') + folder, this);
-        item->setData(kPathRole, path.endsWith(kSeparator) ? path + folder : JoinPath(path, folder));
+        item->setData(kPathRole,
+                      path.endsWith(kSeparator) ? path + folder : JoinPath(path, folder));
     }
 }
 

@@ -31,31 +31,20 @@ namespace zorbelt {
 
 namespace {
 
-struct ControlPlace
-{
-    int left, top, width, height;
-};
+// The kind options stand in Frame2 one below the other, in the order of EntryKind.
+constexpr std::array<int, 7> kKindTops = {1080, 1440, 1800, 2040, 2280, 2520, 2760};
 
-// Kind options in Frame2, in the order of EntryKind.
-constexpr std::array<ControlPlace, 7> kKindPlaces = {{
-    {120, 1080, 1215, 255},
-    {120, 1440, 1215, 255},
-    {120, 1800, 1215, 255},
-    {120, 2040, 1215, 255},
-    {120, 2280, 1215, 255},
-    {120, 2520, 1215, 255},
-    {120, 2760, 1215, 255},
-}};
-
-constexpr std::array<const char*, 7> kKindNames = {"Branch",       "ValueNode",  "FileLink",
-                                                   "EXELink",      "RegistryLink", "DeviceLink",
-                                                   "PortLink"};
+constexpr std::array<const char*, 7> kKindNames = {
+    "Branch", "ValueNode", "FileLink", "EXELink", "RegistryLink", "DeviceLink", "PortLink"};
 
 /// Enter on the entry list opens the entry, as a double click does.
 class FileListKeys : public QObject
 {
 public:
-    FileListKeys(QObject* parent, std::function<void()> open) : QObject(parent), m_open(std::move(open)) {}
+    FileListKeys(QObject* parent, std::function<void()> open)
+        : QObject(parent), m_open(std::move(open))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -88,8 +77,9 @@ Window::Window(const QString& programDirectory, QWidget* parent)
     icon.addFile(QStringLiteral(":/icons/zorbelt-32.xpm"), QSize(32, 32));
     setWindowIcon(icon);
 
-    LinkServices services{m_launcher, m_settings, m_clock, programDirectory,
-                          [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }};
+    LinkServices services{m_launcher, m_settings, m_clock, programDirectory, [] {
+                              QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                          }};
     m_browser = std::make_unique<Browser>(*this, std::move(services));
     buildControls();
     connectControls();
@@ -105,63 +95,45 @@ bool Window::start()
 void Window::buildControls()
 {
     const qreal dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
-    auto place = [dpi](QWidget* w, int l, int t, int wd, int h) {
-        w->setGeometry(twipsRect(l, t, wd, h, dpi));
-    };
     setFixedSize(twipsToPixels(11445, dpi), twipsToPixels(3165, dpi));
+    // Names the control after its place in the layout table and sets its place, in twips.
+    auto put = [dpi]<typename T>(T* control, const char* name, int left, int top, int width,
+                                 int height) {
+        control->setObjectName(QString::fromLatin1(name));
+        control->setGeometry(twipsRect(left, top, width, height, dpi));
+        return control;
+    };
 
-    m_frame1 = new QGroupBox(QStringLiteral("Database"), this);
-    m_frame1->setObjectName(QStringLiteral("Frame1"));
-    place(m_frame1, 0, 0, 4095, 3135);
-    m_dir = new DirList(m_frame1);
-    m_dir->setObjectName(QStringLiteral("Dir"));
-    place(m_dir, 120, 240, 1815, 2790);
-    m_fn = new QLineEdit(m_frame1);
-    m_fn->setObjectName(QStringLiteral("FN"));
-    place(m_fn, 2040, 240, 1935, 285);
-    m_file = new QListView(m_frame1);
-    m_file->setObjectName(QStringLiteral("File"));
+    m_frame1 = put(new QGroupBox(QStringLiteral("Database"), this), "Frame1", 0, 0, 4095, 3135);
+    m_dir = put(new DirList(m_frame1), "Dir", 120, 240, 1815, 2790);
+    m_fn = put(new QLineEdit(m_frame1), "FN", 2040, 240, 1935, 285);
+    m_file = put(new QListView(m_frame1), "File", 2040, 600, 1935, 2430);
     m_file->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_file->setUniformItemSizes(true);
     m_fileModel = new QStringListModel(this);
     m_file->setModel(m_fileModel);
-    place(m_file, 2040, 600, 1935, 2430);
 
-    m_frame2 = new QGroupBox(QStringLiteral("Add/Remove"), this);
-    m_frame2->setObjectName(QStringLiteral("Frame2"));
-    place(m_frame2, 4200, 0, 1455, 3135);
-    m_add = new QPushButton(QStringLiteral("Add"), m_frame2);
-    m_add->setObjectName(QStringLiteral("Add"));
-    place(m_add, 120, 240, 1215, 375);
-    m_remove = new QPushButton(QStringLiteral("Remove"), m_frame2);
-    m_remove->setObjectName(QStringLiteral("Remove"));
-    place(m_remove, 120, 600, 1215, 375);
+    m_frame2 =
+        put(new QGroupBox(QStringLiteral("Add/Remove"), this), "Frame2", 4200, 0, 1455, 3135);
+    m_add = put(new QPushButton(QStringLiteral("Add"), m_frame2), "Add", 120, 240, 1215, 375);
+    m_remove =
+        put(new QPushButton(QStringLiteral("Remove"), m_frame2), "Remove", 120, 600, 1215, 375);
     m_kindGroup = new QButtonGroup(this);
     m_kindGroup->setExclusive(true);
     for (EntryKind kind : kAllKinds) {
         const int i = KindIndex(kind);
-        auto* option = new QRadioButton(KindCaption(kind), m_frame2);
-        option->setObjectName(QString::fromLatin1(kKindNames[i]));
-        const ControlPlace& p = kKindPlaces[i];
-        place(option, p.left, p.top, p.width, p.height);
-        m_kindGroup->addButton(option, i);
-        m_kinds[i] = option;
+        m_kinds[i] = put(new QRadioButton(KindCaption(kind), m_frame2), kKindNames[i], 120,
+                         kKindTops[i], 1215, 255);
+        m_kindGroup->addButton(m_kinds[i], i);
     }
 
-    m_frame3 = new QGroupBox(QStringLiteral("Node"), this);
-    m_frame3->setObjectName(QStringLiteral("Frame3"));
-    place(m_frame3, 5760, 0, 5655, 3135);
-    m_yValue = new QLineEdit(m_frame3);
-    m_yValue->setObjectName(QStringLiteral("yValue"));
-    place(m_yValue, 120, 240, 3735, 285);
-    m_update = new QPushButton(QStringLiteral("Update"), m_frame3);
-    m_update->setObjectName(QStringLiteral("Update"));
-    place(m_update, 3840, 240, 855, 285);
-    m_freshen = new QPushButton(QStringLiteral("Refresh"), m_frame3);
-    m_freshen->setObjectName(QStringLiteral("Freshen"));
-    place(m_freshen, 4680, 240, 855, 285);
-    m_xValue = new QPlainTextEdit(m_frame3);
-    m_xValue->setObjectName(QStringLiteral("xValue"));
+    m_frame3 = put(new QGroupBox(QStringLiteral("Node"), this), "Frame3", 5760, 0, 5655, 3135);
+    m_yValue = put(new QLineEdit(m_frame3), "yValue", 120, 240, 3735, 285);
+    m_update =
+        put(new QPushButton(QStringLiteral("Update"), m_frame3), "Update", 3840, 240, 855, 285);
+    m_freshen =
+        put(new QPushButton(QStringLiteral("Refresh"), m_frame3), "Freshen", 4680, 240, 855, 285);
+    m_xValue = put(new QPlainTextEdit(m_frame3), "xValue", 120, 600, 5415, 2085);
     m_xValue->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_xValue->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_xValue->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -169,10 +141,8 @@ void Window::buildControls()
     valueFont.setStyleHint(QFont::Serif);
     valueFont.setPointSizeF(6.75);
     m_xValue->setFont(valueFont);
-    place(m_xValue, 120, 600, 5415, 2085);
-    m_lvap = new QCheckBox(QStringLiteral("Load via associated program"), m_frame3);
-    m_lvap->setObjectName(QStringLiteral("LVAP"));
-    place(m_lvap, 3120, 2760, 2415, 255);
+    m_lvap = put(new QCheckBox(QStringLiteral("Load via associated program"), m_frame3), "LVAP",
+                 3120, 2760, 2415, 255);
 
     // Accessible names are the captions, or what a box holds where it has none.
     m_dir->setAccessibleName(QStringLiteral("Branches"));
@@ -180,9 +150,10 @@ void Window::buildControls()
     m_file->setAccessibleName(QStringLiteral("Entries"));
     m_yValue->setAccessibleName(QStringLiteral("Target"));
     m_xValue->setAccessibleName(QStringLiteral("Value"));
-    for (QAbstractButton* button : {static_cast<QAbstractButton*>(m_add), static_cast<QAbstractButton*>(m_remove),
-                                    static_cast<QAbstractButton*>(m_update), static_cast<QAbstractButton*>(m_freshen),
-                                    static_cast<QAbstractButton*>(m_lvap)})
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(m_add), static_cast<QAbstractButton*>(m_remove),
+          static_cast<QAbstractButton*>(m_update), static_cast<QAbstractButton*>(m_freshen),
+          static_cast<QAbstractButton*>(m_lvap)})
         button->setAccessibleName(button->text());
     for (QRadioButton* option : m_kinds)
         option->setAccessibleName(option->text());
@@ -265,13 +236,14 @@ void Window::connectControls()
     }));
 
     connect(m_add, &QPushButton::clicked, this, [this] { run([&] { m_browser->AddItem(); }); });
-    connect(m_remove, &QPushButton::clicked, this, [this] { run([&] { m_browser->RemoveItem(); }); });
-    connect(m_update, &QPushButton::clicked, this, [this] { run([&] { m_browser->SaveEntry(); }); });
+    connect(m_remove, &QPushButton::clicked, this,
+            [this] { run([&] { m_browser->RemoveItem(); }); });
+    connect(m_update, &QPushButton::clicked, this,
+            [this] { run([&] { m_browser->SaveEntry(); }); });
     connect(m_freshen, &QPushButton::clicked, this,
             [this] { run([&] { m_browser->RefreshLink(); }, true); });
-    connect(m_kindGroup, &QButtonGroup::idClicked, this, [this](int id) {
-        run([&] { m_browser->SelectKind(static_cast<EntryKind>(id)); });
-    });
+    connect(m_kindGroup, &QButtonGroup::idClicked, this,
+            [this](int id) { run([&] { m_browser->SelectKind(static_cast<EntryKind>(id)); }); });
 
     connect(m_fn, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_browser->setNameText(text); });
@@ -360,8 +332,9 @@ void Window::showValue()
     }
     m_xValue->setEnabled(s.xValueEnabled);
     m_xValue->setReadOnly(s.xValueLocked);
-    m_xValue->setTextInteractionFlags(s.xValueLocked ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
-                                                     : Qt::TextEditorInteraction);
+    m_xValue->setTextInteractionFlags(s.xValueLocked
+                                          ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                          : Qt::TextEditorInteraction);
     setBoxColour(m_xValue, s.xValueColour);
 }
 

@@ -85,7 +85,7 @@ private:
     QPlainTextEdit* m_xValue = nullptr;
     QCheckBox* m_lvap = nullptr;
 
-    QString m_shownValue;      ///< the value text as last put into xValue, CR LF line ends
+    QString m_shownValue;       ///< the value text as last put into xValue, CR LF line ends
     bool m_valueEdited = false; ///< the user changed xValue since then
     bool m_showing = false;     ///< a change comes from the browser, not the user
 };

@@ -32,7 +32,7 @@ State finishConnect(int fd)
     if (error == 0)
         return State::Open;
     return error == ETIMEDOUT || error == EHOSTUNREACH || error == ENETUNREACH ? State::NoAnswer
-                                                                                 : State::Closed;
+                                                                               : State::Closed;
 }
 
 void scanBatch(const addrinfo* address, const std::vector<int>& ports, size_t first, size_t count,
@@ -40,8 +40,9 @@ void scanBatch(const addrinfo* address, const std::vector<int>& ports, size_t fi
 {
     std::vector<Attempt> pending;
     for (size_t i = first; i < first + count; ++i) {
-        const int fd = socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                              address->ai_protocol);
+        const int fd =
+            socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
+                   address->ai_protocol);
         if (fd < 0) {
             results[i].state = State::NoAnswer;
             continue;

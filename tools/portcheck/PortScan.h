@@ -5,7 +5,12 @@
 
 namespace portcheck {
 
-enum class State { Open, Closed, NoAnswer };
+enum class State
+{
+    Open,
+    Closed,
+    NoAnswer
+};
 
 struct Result
 {
