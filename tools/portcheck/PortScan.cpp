@@ -163,11 +163,21 @@ bool scan(const std::string& host, const std::vector<int>& ports, int timeoutMs,
         error = host + ": " + gai_strerror(status);
         return false;
     }
+    // A name such as "localhost" may stand for several addresses (::1 and 127.0.0.1); a port
+    // counts as open when any of them accepts, as closed when any refuses.
     results.clear();
     for (const int port : ports)
         results.push_back({port, State::NoAnswer});
-    for (size_t first = 0; first < ports.size(); first += kBatch)
-        scanBatch(found, ports, first, std::min(kBatch, ports.size() - first), timeoutMs, results);
+    for (const addrinfo* address = found; address; address = address->ai_next) {
+        std::vector<Result> these(results);
+        for (Result& result : these)
+            result.state = State::NoAnswer;
+        for (size_t first = 0; first < ports.size(); first += kBatch)
+            scanBatch(address, ports, first, std::min(kBatch, ports.size() - first), timeoutMs,
+                      these);
+        for (size_t i = 0; i < results.size(); ++i)
+            results[i].state = std::min(results[i].state, these[i].state);
+    }
     freeaddrinfo(found);
     return true;
 }

@@ -27,7 +27,8 @@ bool parseNumber(const std::string& text, int low, int high, int& value);
 bool parsePorts(const std::string& text, std::vector<int>& ports);
 
 /// Tries every port at once (in batches that fit the process's file limit), each bounded by
-/// timeoutMs. False with error set when the host cannot be resolved.
+/// timeoutMs, on every address the host resolves to. False with error set when the host cannot
+/// be resolved.
 bool scan(const std::string& host, const std::vector<int>& ports, int timeoutMs,
           std::vector<Result>& results, std::string& error);
 
