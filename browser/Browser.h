@@ -21,8 +21,6 @@ public:
     Browser(BrowserView& view, LinkServices services);
 
     const BrowserState& state() const { return m_state; }
-    const QString& programDirectory() const { return m_services.programDirectory; }
-    const QString& databaseRoot() const { return m_root; }
 
     /// Runs once when the window loads. False when the user chose not to create a missing
     /// database folder: the program should end.

@@ -68,12 +68,10 @@ class FakeSettings : public SettingsLookup
 {
 public:
     QMap<QString, QString> values; ///< "application|section|key" -> text
-    QStringList asked;
     QString GetSetting(const QString& application, const QString& section,
                        const QString& key) override
     {
         const QString name = application + u'|' + section + u'|' + key;
-        asked.append(name);
         if (!values.contains(name))
             throw Failure(QStringLiteral("no such setting"));
         return values.value(name);
