@@ -122,7 +122,9 @@ TextSource::Piece TextSource::next(int waitMs)
         const qsizetype pending = m_buffer.size() - m_pos;
         if (m_eof || pending >= kPieceSize) {
             const qsizetype take = std::min(pending, kPieceSize);
-            Piece piece{m_buffer.constData() + m_pos, take, m_eof && take == pending};
+            // The last bytes of the file end their line; nothing at all ends none (a pipe that
+            // closed while the caller waited).
+            Piece piece{m_buffer.constData() + m_pos, take, m_eof && take == pending && take > 0};
             m_pos += take;
             return piece;
         }

@@ -11,9 +11,12 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QThread>
 #include <QUrl>
 
 #include <sys/stat.h>
+
+#include <thread>
 
 using namespace zorbelt;
 using namespace zorbelt::test;
@@ -135,6 +138,27 @@ private slots:
         QCOMPARE(m_urls.opened.size(), 1);
         QCOMPARE(m_urls.opened.first().toLocalFile(), path);
         QVERIFY2(peakRssKb() < 512 * 1024, qPrintable(QString::number(peakRssKb())));
+    }
+
+    // A pipe whose writer comes late and writes slowly still loads whole, within the limit.
+    void slowPipeLoadsWhatItWrites()
+    {
+        RealRefresh r;
+        const QString fifo = r.catalogue.temp() + "/slow";
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        std::thread writer([&] {
+            QThread::msleep(200);
+            QFile pipe(fifo);
+            if (!pipe.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                return;
+            pipe.write("first\n");
+            QThread::msleep(200);
+            pipe.write("second, without its end");
+        });
+        const QString value = r.refresh(EntryKind::FileLink, fifo);
+        writer.join();
+        QCOMPARE(value, QStringLiteral("first\r\nsecond, without its end\r\n"));
+        QVERIFY(m_urls.opened.isEmpty());
     }
 
     // Binary content opens as values or as text without a crash; NUL bytes stay characters.
