@@ -1,5 +1,6 @@
 #include "Items.h"
 
+#include <QDirIterator>
 #include <QTest>
 
 using namespace zorbelt;
@@ -42,6 +43,21 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, items);
         QCOMPARE(ParseItems(bytes), items);
+    }
+
+    // The demo catalogue's links each name one target: an unquoted comma would leave only the
+    // last piece of it.
+    void demoLinksHoldOneTarget()
+    {
+        QDirIterator it(ZORBELT_EXAMPLES_DIR "/Database", {"*.Link.*"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        int links = 0;
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QCOMPARE(ReadItems(path).size(), 1);
+            ++links;
+        }
+        QVERIFY(links > 0);
     }
 
     void readsBackAsOneItem_data()
