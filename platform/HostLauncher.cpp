@@ -38,22 +38,21 @@ TaskId HostLauncher::launch(const CommandLine& command, WindowStyle)
         process->setProgram(QStringLiteral("/bin/sh"));
         process->setArguments({QStringLiteral("-c"), command.subject});
 #endif
-        process->setStandardOutputFile(command.capture, QIODevice::Truncate);
-        return start(process);
+        return start(process, command.capture);
     }
     case CommandLine::Form::PortCheck: {
         auto* process = new QProcess;
         process->setProgram(command.program);
         process->setArguments(QProcess::splitCommand(command.subject));
-        process->setStandardOutputFile(command.capture, QIODevice::Truncate);
-        return start(process);
+        return start(process, command.capture);
     }
     }
     return 0;
 }
 
-TaskId HostLauncher::start(QProcess* process)
+TaskId HostLauncher::start(QProcess* process, const QString& capture)
 {
+    process->setStandardOutputFile(capture, QIODevice::Truncate);
     // Nothing reads the command's other channels, so none may fill a pipe and stall it.
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());

@@ -29,7 +29,8 @@ public:
     bool TaskFinished(TaskId task) override;
 
 private:
-    TaskId start(QProcess* process);
+    /// Starts a process whose output goes to the capture file, and keeps it by task number.
+    TaskId start(QProcess* process, const QString& capture);
 
     QHash<TaskId, QProcess*> m_tasks;
     TaskId m_next = 1;

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-
 #include <cstring>
 
 namespace zorbelt {
@@ -31,8 +30,7 @@ public:
         if (m_pos != m_end && *m_pos == '"')
             return quoted();
         const char* start = m_pos;
-        while (m_pos != m_end && *m_pos != ',' && *m_pos != '\r' && *m_pos != '\n')
-            ++m_pos;
+        skipToSeparator();
         QString item = DecodeCodePage(start, m_pos - start);
         consumeSeparator();
         return item;
@@ -47,10 +45,15 @@ private:
         QString item = DecodeCodePage(start, m_pos - start);
         if (m_pos != m_end)
             ++m_pos;
-        while (m_pos != m_end && *m_pos != ',' && *m_pos != '\r' && *m_pos != '\n')
-            ++m_pos;
+        skipToSeparator(); // text after the closing quote is dropped
         consumeSeparator();
         return item;
+    }
+
+    void skipToSeparator()
+    {
+        while (m_pos != m_end && *m_pos != ',' && *m_pos != '\r' && *m_pos != '\n')
+            ++m_pos;
     }
 
     void consumeSeparator()

@@ -11,6 +11,12 @@ namespace {
 
 constexpr int kPathRole = Qt::UserRole;
 
+// A child of the file-system root ("/" or "C:\\") takes no second separator.
+QString childOf(const QString& folder, const QString& name)
+{
+    return folder.endsWith(kSeparator) ? folder + name : JoinPath(folder, name);
+}
+
 // "/a/b" gives "/", "/a", "/a/b": each step is the one before, the separator and a name.
 QStringList chainOf(const QString& path)
 {
@@ -23,7 +29,7 @@ QStringList chainOf(const QString& path)
         } else if (parts[i].isEmpty()) {
             continue;
         } else {
-            built = built.endsWith(kSeparator) ? built + parts[i] : JoinPath(built, parts[i]);
+            built = childOf(built, parts[i]);
         }
         chain.append(built);
     }
@@ -67,8 +73,7 @@ void DirList::setPath(const QString& path)
     const QStringList folders = ListBranches(path);
     for (const QString& folder : folders) {
         auto* item = new QListWidgetItem(closed, QString(depth, u' ') + folder, this);
-        item->setData(kPathRole,
-                      path.endsWith(kSeparator) ? path + folder : JoinPath(path, folder));
+        item->setData(kPathRole, childOf(path, folder));
     }
 }
 

@@ -19,6 +19,7 @@
 #include <QStringListModel>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 
 // The icons are compiled into this static library; the linker keeps them only when asked.
@@ -150,13 +151,8 @@ void Window::buildControls()
     m_file->setAccessibleName(QStringLiteral("Entries"));
     m_yValue->setAccessibleName(QStringLiteral("Target"));
     m_xValue->setAccessibleName(QStringLiteral("Value"));
-    for (QAbstractButton* button :
-         {static_cast<QAbstractButton*>(m_add), static_cast<QAbstractButton*>(m_remove),
-          static_cast<QAbstractButton*>(m_update), static_cast<QAbstractButton*>(m_freshen),
-          static_cast<QAbstractButton*>(m_lvap)})
+    for (QAbstractButton* button : captionedButtons())
         button->setAccessibleName(button->text());
-    for (QRadioButton* option : m_kinds)
-        option->setAccessibleName(option->text());
 
     fitCaptions();
 
@@ -169,37 +165,41 @@ void Window::buildControls()
         setTabOrder(order[i - 1], order[i]);
 }
 
+QList<QAbstractButton*> Window::captionedButtons() const
+{
+    QList<QAbstractButton*> buttons = {m_add, m_remove, m_update, m_freshen, m_lvap};
+    for (QRadioButton* option : m_kinds)
+        buttons.append(option);
+    return buttons;
+}
+
 void Window::fitCaptions()
 {
     // The layout is fixed in twips, drawn for a narrow 8-point face; with a wider one a caption
     // would be cut off. The window's font shrinks until every caption fits its control (the
     // value box keeps its own font). Text width grows with the point size, so the size is worked
     // out from one measurement; each size tried costs a font load at start-up.
-    QList<QAbstractButton*> captioned = {m_add, m_remove, m_update, m_freshen, m_lvap};
-    for (QRadioButton* option : m_kinds)
-        captioned.append(option);
-    // Beside the text an option or check box needs its indicator; a push button only small
-    // margins (its size hint holds a style minimum wider than these buttons).
-    auto around = [](QAbstractButton* control) {
-        return qobject_cast<QPushButton*>(control)
-                   ? 8
-                   : control->sizeHint().width() -
-                         control->fontMetrics().horizontalAdvance(control->text());
+    const QList<QAbstractButton*> captioned = captionedButtons();
+    auto textWidth = [](QAbstractButton* c) {
+        return c->fontMetrics().horizontalAdvance(c->text());
     };
-    auto fits = [&] {
-        for (QAbstractButton* control : std::as_const(captioned)) {
-            if (control->fontMetrics().horizontalAdvance(control->text()) + around(control) >
-                control->width())
-                return false;
-        }
-        return true;
+    // An option or check box needs its indicator beside the text; a push button only small
+    // margins (its size hint holds a style minimum wider than these buttons).
+    auto needed = [&](QAbstractButton* c) {
+        return qobject_cast<QPushButton*>(c) ? textWidth(c) + 8 : c->sizeHint().width();
     };
     qreal scale = 1.0;
-    for (QAbstractButton* control : std::as_const(captioned)) {
-        const int text = control->fontMetrics().horizontalAdvance(control->text());
-        if (text > 0)
-            scale = std::min(scale, qreal(control->width() - around(control)) / text);
+    for (QAbstractButton* control : captioned) {
+        const int text = textWidth(control);
+        if (text > 0) {
+            const int around = needed(control) - text;
+            scale = std::min(scale, qreal(control->width() - around) / text);
+        }
     }
+    auto fits = [&] {
+        return std::all_of(captioned.begin(), captioned.end(),
+                           [&](QAbstractButton* c) { return needed(c) <= c->width(); });
+    };
     QFont font = this->font();
     qreal size = std::floor(font.pointSizeF() * scale * 4) / 4;
     const QFont valueFont = m_xValue->font();
