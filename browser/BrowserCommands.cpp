@@ -4,21 +4,22 @@
 #include "Branches.h"
 #include "EntryFile.h"
 #include "Failure.h"
-#include "Items.h"
+#include "ItemForm.h"
 #include "Names.h"
 
 namespace zorbelt {
 
 namespace {
 
-// An empty name or ".x" completes to ".Node": on a POSIX host that file is hidden and no list would
-// ever show it, so Add refuses the name instead of reporting success for an invisible entry.
+// An empty name or ".x" completes to ".Node", and a branch ".x" is a folder of that form: on a
+// POSIX host it is hidden and no list would ever show it, so Add refuses the name instead of
+// reporting success for something the user cannot see.
 void refuseHiddenName(const QString& name)
 {
 #ifndef Q_OS_WIN
     if (name.startsWith(u'.')) {
-        throw Failure(QStringLiteral("\"%1\" has no name before its suffix, so the file would be "
-                                     "hidden and never listed. Type a name first.")
+        throw Failure(QStringLiteral("\"%1\" begins with a dot, so it would be hidden and never "
+                                     "listed. Type a name before the dot.")
                           .arg(name));
     }
 #else
@@ -26,17 +27,31 @@ void refuseHiddenName(const QString& name)
 #endif
 }
 
+// The commands act inside the current branch only: a typed name that is a path of its own would
+// create, write or delete somewhere else, or make an entry no list ever shows.
+void refuseNameOutsideBranch(const QString& name)
+{
+    if (name == u'.' || name == QLatin1String("..") || name.contains(kSeparator) ||
+        name.contains(u'/')) {
+        throw Failure(QStringLiteral("\"%1\" is not a name in this branch: a name may not hold "
+                                     "\"%2\", nor be \".\" or \"..\".")
+                          .arg(name, kSeparator));
+    }
+}
+
 } // namespace
 
 void Browser::AddItem()
 {
     try {
+        refuseNameOutsideBranch(m_state.fnText);
         if (m_state.selectedKind != EntryKind::Branch) {
             setNameBox(CompleteEntryName(m_state.fnText, m_state.filePattern));
             refuseHiddenName(m_state.fnText);
             CreateEntry(entryPath());
             rereadFileList();
         } else {
+            refuseHiddenName(m_state.fnText);
             CreateBranch(JoinPath(m_state.dirPath, m_state.fnText));
             m_view.rereadBranchList();
         }
@@ -49,6 +64,7 @@ void Browser::RemoveItem()
 {
     try {
         if (m_state.selectedKind != EntryKind::Branch) {
+            refuseNameOutsideBranch(m_state.fnText);
             DeleteEntry(entryPath());
             rereadFileList();
         } else if (IsDeeperThanRoot(m_state.dirPath, m_root)) {
@@ -69,18 +85,19 @@ void Browser::SaveEntry()
 {
     const bool value = m_state.selectedKind == EntryKind::ValueNode;
     QString text = value ? m_state.xValueText : m_state.yValueText;
-    if (text.contains(QLatin1String("[Empty]"), Qt::CaseInsensitive)) {
-        text.clear();
-    } else if (value) {
-        // Opening shows every value followed by CR LF and the write adds one more: without this
-        // each unchanged save would grow the list by one empty value.
-        if (text.endsWith(QLatin1String("\r\n")))
-            text.chop(2);
-    } else if (!text.contains(u'"') && !ReadsBackAsOneItem(text)) {
-        // A target with a comma would reopen as its last piece; quoted, it reads back whole.
-        text = u'"' + text + u'"';
-    }
     try {
+        refuseNameOutsideBranch(m_state.fnText);
+        if (text.contains(QLatin1String("[Empty]"), Qt::CaseInsensitive)) {
+            text.clear();
+        } else if (value) {
+            // Opening shows every value followed by CR LF and the write adds one more: without
+            // this each unchanged save would grow the list by one empty value.
+            if (text.endsWith(QLatin1String("\r\n")))
+                text.chop(2);
+            text = valueTextForSaving(text);
+        } else {
+            text = targetTextForSaving(text);
+        }
         WriteEntryText(entryPath(), text);
     } catch (const Failure& failure) {
         m_view.ReportFailure(failure.description(), kCantUpdate);

@@ -1,6 +1,7 @@
 #include "Branches.h"
 
 #include "Failure.h"
+#include "FileWrite.h"
 
 #include <QFile>
 
@@ -46,11 +47,18 @@ void RemoveBranch(const QString& path)
     const fs::path target = hostPath(path);
     std::error_code error;
     const fs::file_status status = fs::symlink_status(target, error);
+    // A lookup that failed for a reason of its own (a folder the user may not search) says so;
+    // only a path that truly is not there is "No such file or directory".
+    if (error && status.type() != fs::file_type::not_found)
+        throw failureOf(error);
     if (!fs::exists(status))
         throw Failure::fromErrno(ENOENT);
     // fs::remove would delete a file as readily as a folder.
     if (!fs::is_directory(status))
         throw Failure::fromErrno(ENOTDIR);
+    // What a killed save left behind is ours, hidden from every list: it must not keep the user
+    // from removing a branch that looks empty.
+    clearSaveLeftovers(path);
     if (!fs::remove(target, error) && error)
         throw failureOf(error);
 }

@@ -4,10 +4,16 @@
 #include "Failure.h"
 
 #include <QFile>
-#include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace zorbelt {
 
@@ -80,32 +86,74 @@ QStringList ParseItems(const QByteArray& bytes)
     return items;
 }
 
-QStringList ReadItems(const QString& path)
+QByteArray readEntryBytes(const QString& path)
 {
+    auto tooLarge = [](qint64 size) {
+        return Failure(QStringLiteral("The entry holds %1 MiB of text; the value box holds at most "
+                                      "%2 MiB, so it was not opened.")
+                           .arg(QString::number(double(size) / (1 << 20), 'f', 1))
+                           .arg(kMaxEntryBytes >> 20));
+    };
+#ifdef Q_OS_WIN
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        // Qt words this one itself; the host's wording is what every other failure shows.
-        if (QFileInfo(path).isDir())
-            throw Failure::fromErrno(EISDIR);
+    if (!file.open(QIODevice::ReadOnly))
         throw Failure(file.errorString());
-    }
-    const QByteArray bytes = file.readAll();
+    if (file.size() > kMaxEntryBytes)
+        throw tooLarge(file.size());
+    QByteArray bytes = file.read(kMaxEntryBytes + 1);
     if (file.error() != QFileDevice::NoError)
         throw Failure(file.errorString());
-    return ParseItems(bytes);
+#else
+    // Without blocking: a FIFO typed into the name box must not hang the open.
+    int fd;
+    do {
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        throw Failure::fromErrno(errno);
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info;
+    if (::fstat(fd, &info) != 0)
+        throw Failure::fromErrno(errno);
+    if (S_ISDIR(info.st_mode))
+        throw Failure::fromErrno(EISDIR);
+    // A device or a pipe may never end; only a plain file has a size to hold to.
+    if (!S_ISREG(info.st_mode))
+        throw Failure(QStringLiteral("This is a device or a pipe, not an entry file, so it was "
+                                     "not opened."));
+    if (info.st_size > kMaxEntryBytes)
+        throw tooLarge(info.st_size);
+    // The file may grow while it is read: never read past the bound.
+    QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (bytes.size() > kMaxEntryBytes)
+                throw tooLarge(got);
+            bytes.resize(std::min<qsizetype>(bytes.size() * 2, kMaxEntryBytes + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw Failure::fromErrno(errno);
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(got);
+#endif
+    return bytes;
 }
 
-bool ReadsBackAsOneItem(const QString& text)
+QStringList ReadItems(const QString& path)
 {
-    QByteArray bytes;
-    try {
-        EncodeCodePage(text, bytes);
-    } catch (const Failure&) {
-        return true; // the write itself will refuse it; quoting cannot help
-    }
-    bytes.append("\r\n");
-    const QStringList items = ParseItems(bytes);
-    return items.size() == 1 && items.first() == text;
+    return ParseItems(readEntryBytes(path));
 }
 
 } // namespace zorbelt

@@ -15,10 +15,15 @@ namespace zorbelt {
 /// line is blank yields a final empty item, and zero bytes yield no item.
 QStringList ParseItems(const QByteArray& bytes);
 
-/// Opens, reads and closes the file, then ParseItems. Throws Failure when it cannot be read.
-QStringList ReadItems(const QString& path);
+/// The most an entry may hold to be opened: the value box keeps about twelve bytes a character,
+/// so a 32 MiB entry already takes some 400 MB; past it the program would run out of memory.
+inline constexpr qint64 kMaxEntryBytes = qint64(32) << 20;
 
-/// Whether text written as an entry's content reads back as exactly that one item.
-bool ReadsBackAsOneItem(const QString& text);
+/// The bytes of an entry file. Refuses a folder, a device or a pipe (which may never end) and a
+/// file above kMaxEntryBytes, without reading it. Throws Failure with the reason.
+QByteArray readEntryBytes(const QString& path);
+
+/// readEntryBytes, then ParseItems.
+QStringList ReadItems(const QString& path);
 
 } // namespace zorbelt

@@ -1,4 +1,7 @@
 #include "BrowserFixture.h"
+#include "Snapshot.h"
+
+#include "Items.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -8,6 +11,7 @@ using namespace zorbelt;
 using namespace zorbelt::test;
 
 Q_DECLARE_METATYPE(zorbelt::EntryKind)
+
 
 class TestCommands : public QObject
 {
@@ -50,9 +54,8 @@ private slots:
         QTest::newRow("existing entry") << EntryKind::ValueNode << "Old" << "File exists";
         QTest::newRow("empty name would be hidden") << EntryKind::ValueNode << "" << "hidden";
         QTest::newRow("dot name would be hidden") << EntryKind::FileLink << ".x" << "hidden";
-        QTest::newRow("missing folder in the name") << EntryKind::ValueNode << "no/where" << "No such file or directory";
         QTest::newRow("existing branch") << EntryKind::Branch << "Sub" << "File exists";
-        QTest::newRow("branch with missing parent") << EntryKind::Branch << "a/b" << "No such file or directory";
+        QTest::newRow("hidden branch") << EntryKind::Branch << ".x" << "hidden";
     }
     void addFailures()
     {
@@ -174,6 +177,10 @@ private slots:
         QTest::newRow("link target with a comma is quoted")
             << EntryKind::FileLink << "" << "/tmp/a,b.txt" << QByteArray("\"/tmp/a,b.txt\"\r\n");
         QTest::newRow("code page") << EntryKind::ValueNode << QString::fromUtf16(u"\u20AC\r\n") << "" << QByteArray("\x80\r\n");
+        QTest::newRow("value with a comma is quoted")
+            << EntryKind::ValueNode << "Smith, John\r\nplain\r\n" << "" << QByteArray("\"Smith, John\"\r\nplain\r\n");
+        QTest::newRow("value with leading blanks is quoted")
+            << EntryKind::ValueNode << "  indented\r\n" << "" << QByteArray("\"  indented\"\r\n");
     }
     void saveEntry()
     {
@@ -213,6 +220,7 @@ private slots:
         QTest::newRow("empty name box names the folder") << "" << "v";
         QTest::newRow("missing folder") << "no/where.Node" << "v";
         QTest::newRow("character outside the code page") << "e.Node" << QString::fromUtf16(u"\u4E2D");
+        QTest::newRow("a line no form can hold") << "e.Node" << "fine\r\n\"a\", b\r\n";
     }
     void saveFailures()
     {
@@ -228,6 +236,51 @@ private slots:
         QCOMPARE(f.view.failures.first().title, QStringLiteral("Can't update!"));
         QVERIFY(!f.view.failures.first().description.isEmpty());
         QCOMPARE(Catalogue::read(path), QByteArray("old\r\n"));
+    }
+
+    // A name that is a path of its own would reach outside the branch: every command refuses it
+    // under its own title and nothing anywhere changes.
+    void namesOutsideTheBranchTouchNothing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<EntryKind>("kind");
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"../x.Node", "Sub/e.Node", "Sub/", "..", "."}) {
+            QTest::addRow("add %s", name) << "add" << EntryKind::ValueNode << name;
+            QTest::addRow("add branch %s", name) << "add" << EntryKind::Branch << name;
+            QTest::addRow("remove %s", name) << "remove" << EntryKind::ValueNode << name;
+            QTest::addRow("update %s", name) << "update" << EntryKind::ValueNode << name;
+        }
+        QTest::addRow("update link ../") << "update" << EntryKind::FileLink << "../l.Link.File";
+    }
+    void namesOutsideTheBranchTouchNothing()
+    {
+        QFETCH(QString, command);
+        QFETCH(EntryKind, kind);
+        QFETCH(QString, name);
+        BrowserFixture f;
+        f.catalogue.put("Sub/e.Node", "inner\r\n");
+        f.catalogue.put("e.Node", "root\r\n");
+        Catalogue::write(f.catalogue.program() + "/x.Node", "outside\r\n");
+        Catalogue::write(f.catalogue.program() + "/l.Link.File", "/tmp/x\r\n");
+        QVERIFY(f.browser.StartUp());
+        f.browser.SelectKind(kind);
+        f.browser.setNameText(name);
+        f.browser.setValueText("new\r\n");
+        f.browser.setTargetText("/tmp/new");
+        const auto before = snapshot(f.catalogue.temp());
+        if (command == "add")
+            f.browser.AddItem();
+        else if (command == "remove")
+            f.browser.RemoveItem();
+        else
+            f.browser.SaveEntry();
+        QCOMPARE(f.view.failures.size(), 1);
+        const QString title = command == "add" ? "Can't add!" : command == "remove" ? "Can't remove!" : "Can't update!";
+        QCOMPARE(f.view.failures.first().title, title);
+        QVERIFY2(f.view.failures.first().description.contains("is not a name in this branch"),
+                 qPrintable(f.view.failures.first().description));
+        QCOMPARE(snapshot(f.catalogue.temp()), before);
     }
 
     void saveRefusedByTheFileSystemKeepsTheOldFile()
@@ -253,33 +306,42 @@ private slots:
     {
         QTest::addColumn<EntryKind>("kind");
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("values") << EntryKind::ValueNode << QByteArray("a\r\nb\r\nc\r\n");
-        QTest::newRow("ending in an empty value") << EntryKind::ValueNode << QByteArray("a\r\n\r\n");
-        QTest::newRow("one empty value") << EntryKind::ValueNode << QByteArray("\r\n");
-        QTest::newRow("new entry") << EntryKind::ValueNode << QByteArray("[New]\r\n");
-        QTest::newRow("code page bytes") << EntryKind::ValueNode << QByteArray("\x80\xE9\xFF\r\n");
-        QTest::newRow("value with trailing blanks") << EntryKind::ValueNode << QByteArray("a  \r\n");
-        QTest::newRow("link target") << EntryKind::FileLink << QByteArray("/tmp/x.txt\r\n");
-        QTest::newRow("link target with a comma") << EntryKind::FileLink << QByteArray("\"/tmp/a,b.txt\"\r\n");
-        QTest::newRow("registry target") << EntryKind::RegistryLink << QByteArray("{Shop}[Prices](Apple)\r\n");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("values") << EntryKind::ValueNode << QByteArray("a\r\nb\r\nc\r\n") << QByteArray("a\r\nb\r\nc\r\n");
+        QTest::newRow("ending in an empty value") << EntryKind::ValueNode << QByteArray("a\r\n\r\n") << QByteArray("a\r\n\r\n");
+        QTest::newRow("one empty value") << EntryKind::ValueNode << QByteArray("\r\n") << QByteArray("\r\n");
+        QTest::newRow("new entry") << EntryKind::ValueNode << QByteArray("[New]\r\n") << QByteArray("[New]\r\n");
+        QTest::newRow("code page bytes") << EntryKind::ValueNode << QByteArray("\x80\xE9\xFF\r\n") << QByteArray("\x80\xE9\xFF\r\n");
+        QTest::newRow("value with trailing blanks") << EntryKind::ValueNode << QByteArray("a  \r\n") << QByteArray("a  \r\n");
+        QTest::newRow("link target") << EntryKind::FileLink << QByteArray("/tmp/x.txt\r\n") << QByteArray("/tmp/x.txt\r\n");
+        QTest::newRow("link target with a comma") << EntryKind::FileLink << QByteArray("\"/tmp/a,b.txt\"\r\n") << QByteArray("\"/tmp/a,b.txt\"\r\n");
+        QTest::newRow("registry target") << EntryKind::RegistryLink << QByteArray("{Shop}[Prices](Apple)\r\n") << QByteArray("{Shop}[Prices](Apple)\r\n");
+        // Made elsewhere, in forms the box does not keep byte for byte: every value survives.
+        QTest::newRow("quoted value with a comma") << EntryKind::ValueNode << QByteArray("\"x, y\",z\r\n") << QByteArray("\"x, y\"\r\nz\r\n");
+        QTest::newRow("quoted leading blanks") << EntryKind::ValueNode << QByteArray("\"  a\"\r\n") << QByteArray("\"  a\"\r\n");
+        QTest::newRow("comma-separated plain values") << EntryKind::ValueNode << QByteArray("a, b\r\n") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("LF line ends") << EntryKind::ValueNode << QByteArray("a\nb\n") << QByteArray("a\r\nb\r\n");
     }
     void openThenSaveKeepsTheFile()
     {
         QFETCH(EntryKind, kind);
         QFETCH(QByteArray, content);
+        QFETCH(QByteArray, saved);
         BrowserFixture f;
         const QString path = f.catalogue.put("e.Node", content);
+        const QStringList items = ReadItems(path);
         QVERIFY(f.browser.StartUp());
         f.browser.SelectKind(kind);
         f.browser.SelectEntry("e.Node");
         f.browser.OpenEntry();
         f.browser.SaveEntry();
         QVERIFY(f.view.failures.isEmpty());
-        QCOMPARE(Catalogue::read(path), content);
+        QCOMPARE(Catalogue::read(path), saved);
+        QCOMPARE(ReadItems(path), items);
         // And again: a second round must not drift either.
         f.browser.OpenEntry();
         f.browser.SaveEntry();
-        QCOMPARE(Catalogue::read(path), content);
+        QCOMPARE(Catalogue::read(path), saved);
     }
 };
 

@@ -1,7 +1,7 @@
 #include "BrowserFixture.h"
+#include "Snapshot.h"
 #include "Faults.h"
 
-#include <QDirIterator>
 #include <QTest>
 
 #include <memory>
@@ -11,25 +11,6 @@ using namespace zorbelt::test;
 
 Q_DECLARE_METATYPE(zorbelt::EntryKind)
 
-namespace {
-
-/// Every file under folder with its bytes, and every folder, to compare before and after.
-QMap<QString, QByteArray> snapshot(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (it.fileName() == "filler")
-            continue;
-        files.insert(path.mid(folder.size()), it.fileInfo().isDir() ? QByteArray("<folder>")
-                                                                    : Catalogue::read(path));
-    }
-    return files;
-}
-
-} // namespace
 
 class TestFaults : public QObject
 {
@@ -116,7 +97,7 @@ private slots:
         } else if (fault == "vanished") {
             QVERIFY(QFile::remove(JoinPath(f.catalogue.root(), name)));
         }
-        const QMap<QString, QByteArray> kept = snapshot(f.catalogue.root());
+        const QMap<QString, QByteArray> kept = snapshot(f.catalogue.root(), "filler");
 
         if (command == "update")
             f.browser.SaveEntry();
@@ -132,7 +113,42 @@ private slots:
         QVERIFY2(f.view.failures.first().description.contains(description),
                  qPrintable(f.view.failures.first().description));
         immutable.reset();
-        QCOMPARE(snapshot(f.catalogue.root()), kept);
+        QCOMPARE(snapshot(f.catalogue.root(), "filler"), kept);
+    }
+
+    // A buffered writer hides a full disk until its last flush, which a commit may not check: the
+    // save must fail at every size, from nothing at all to far past any buffer, and the entry
+    // keep its old bytes. Add always writes its small "[New]", the size a buffer hides best.
+    void fullDiskAtEverySize_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<qsizetype>("size");
+        for (qsizetype size : {qsizetype(0), qsizetype(1), qsizetype(16383), qsizetype(16385), qsizetype(1) << 20})
+            QTest::addRow("update %lld characters", qlonglong(size)) << "update" << size;
+        QTest::addRow("add") << "add" << qsizetype(0);
+    }
+    void fullDiskAtEverySize()
+    {
+        QFETCH(QString, command);
+        QFETCH(qsizetype, size);
+        BrowserFixture f("prog", false);
+        SmallDisk disk(f.catalogue.root(), "256k");
+        if (!disk.mounted())
+            QSKIP("cannot mount a tmpfs here");
+        f.catalogue.put("e.Node", "1\r\n");
+        QVERIFY(f.browser.StartUp());
+        f.browser.setNameText(command == "add" ? "New" : "e.Node");
+        f.browser.setValueText(QString(size, u'v'));
+        disk.fill();
+        const QMap<QString, QByteArray> kept = snapshot(f.catalogue.root(), "filler");
+        if (command == "add")
+            f.browser.AddItem();
+        else
+            f.browser.SaveEntry();
+        QCOMPARE(f.view.failures.size(), 1);
+        QCOMPARE(f.view.failures.first().title, command == "add" ? "Can't add!" : "Can't update!");
+        QCOMPARE(f.view.failures.first().description, QStringLiteral("No space left on device"));
+        QCOMPARE(snapshot(f.catalogue.root(), "filler"), kept);
     }
 };
 

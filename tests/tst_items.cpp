@@ -1,3 +1,5 @@
+#include "Failure.h"
+#include "ItemForm.h"
 #include "Items.h"
 
 #include <QDirIterator>
@@ -60,21 +62,63 @@ private slots:
         QVERIFY(links > 0);
     }
 
-    void readsBackAsOneItem_data()
+    // Each value of the box either comes back from the file exactly as it was, or is refused as
+    // a whole; a plain value keeps its characters.
+    void valueLinesReadBack_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("one");
-        QTest::newRow("plain path") << "/tmp/notes.txt" << true;
-        QTest::newRow("empty") << "" << true;
-        QTest::newRow("comma") << "a,b" << false;
-        QTest::newRow("leading space") << " a" << false;
-        QTest::newRow("quoted text") << "\"a\"" << false;
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("written"); // empty: refused
+        QTest::newRow("plain") << QStringList{"apple", "pear "} << "apple\r\npear \r\n";
+        QTest::newRow("comma") << QStringList{"Smith, John"} << "\"Smith, John\"\r\n";
+        QTest::newRow("leading blanks") << QStringList{"  two"} << "\"  two\"\r\n";
+        QTest::newRow("only blanks") << QStringList{"   "} << "\"   \"\r\n";
+        QTest::newRow("quote inside plain") << QStringList{"5\" disk"} << "5\" disk\r\n";
+        QTest::newRow("empty lines") << QStringList{"", "a", ""} << "\r\na\r\n\r\n";
+        QTest::newRow("leading quote") << QStringList{"ok", "\"x\""} << "";
+        QTest::newRow("comma and quote") << QStringList{"a, \"b\""} << "";
     }
-    void readsBackAsOneItem()
+    void valueLinesReadBack()
     {
-        QFETCH(QString, text);
-        QFETCH(bool, one);
-        QCOMPARE(ReadsBackAsOneItem(text), one);
+        QFETCH(QStringList, values);
+        QFETCH(QString, written);
+        const QString text = values.join("\r\n");
+        QString saved;
+        try {
+            saved = valueTextForSaving(text);
+        } catch (const Failure& failure) {
+            QVERIFY2(written.isEmpty(), qPrintable(failure.description()));
+            // The message names the line that cannot be held.
+            const int line = int(std::find_if(values.begin(), values.end(), [](const QString& v) {
+                                     return itemForm(v) == ItemForm::Impossible;
+                                 }) - values.begin()) + 1;
+            QVERIFY(failure.description().startsWith(QString("Line %1 ").arg(line)));
+            return;
+        }
+        QVERIFY2(!written.isEmpty(), "a value no form can hold was not refused");
+        QCOMPARE(saved + "\r\n", written);
+        QCOMPARE(ParseItems((saved + "\r\n").toLatin1()), values);
+    }
+
+    void targetsReadBackWhole_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("storable");
+        QTest::newRow("plain path") << "/tmp/notes.txt" << true;
+        QTest::newRow("comma list") << "80,443" << true;
+        QTest::newRow("leading blank") << " x" << true;
+        QTest::newRow("comma and quote") << "echo \"a, b\"" << false;
+    }
+    void targetsReadBackWhole()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, storable);
+        try {
+            const QString saved = targetTextForSaving(target);
+            QVERIFY(storable);
+            QCOMPARE(ParseItems((saved + "\r\n").toLatin1()), QStringList{target});
+        } catch (const Failure&) {
+            QVERIFY(!storable);
+        }
     }
 };
 

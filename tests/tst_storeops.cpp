@@ -2,11 +2,20 @@
 #include "Catalogue.h"
 #include "EntryFile.h"
 #include "Failure.h"
+#include "FileWrite.h"
 #include "Items.h"
 #include "Listing.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTest>
+
+#include <csignal>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zorbelt;
 using zorbelt::test::Catalogue;
@@ -24,6 +33,60 @@ QString failureOf(Op op)
     }
     return QStringLiteral("<no failure>");
 }
+
+/// Runs op as a user without rights to the test's folders and gives back its failure's
+/// description: as root in a child that drops to "nobody", otherwise in this process. Root
+/// ignores permission bits, so only another user sees them.
+template <typename Op>
+QString failureAsUnprivileged(Op op)
+{
+    if (::geteuid() != 0)
+        return failureOf(op);
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return QStringLiteral("<no pipe>");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        const QByteArray text =
+            (::setgid(65534) == 0 && ::setuid(65534) == 0) ? failureOf(op).toUtf8() : "<no setuid>";
+        if (::write(channel[1], text.constData(), size_t(text.size())) < 0)
+            ::_exit(1);
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray text;
+    char buffer[256];
+    ssize_t got;
+    while ((got = ::read(channel[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, got);
+    ::close(channel[0]);
+    ::waitpid(child, nullptr, 0);
+    return QString::fromUtf8(text);
+}
+
+/// Holds the file-size limit at zero for its life; the signal that would end the process is
+/// ignored, as the program does, so the write fails with EFBIG instead.
+class NoFileGrowth
+{
+public:
+    NoFileGrowth()
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, m_old.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoFileGrowth()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
 
 } // namespace
 
@@ -113,6 +176,117 @@ private slots:
         QVERIFY(failureOf([&] { WriteEntryText(path, text); }).contains("Windows-1252"));
         QCOMPARE(Catalogue::read(path), QByteArray("old\r\n"));
         QCOMPARE(QDir(c.root()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.Node"});
+    }
+
+    // A write that does not reach the file is reported by the write that hit it, whatever the
+    // size; a file-size limit makes any user's write fail, as a full disk does.
+    void writeBeyondTheFileSizeLimitFails_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<qsizetype>("size");
+        for (qsizetype size : {qsizetype(0), qsizetype(1), qsizetype(16383), qsizetype(16385), qsizetype(1) << 20})
+            QTest::addRow("write %lld characters", qlonglong(size)) << "write" << size;
+        QTest::addRow("create") << "create" << qsizetype(0);
+    }
+    void writeBeyondTheFileSizeLimitFails()
+    {
+        QFETCH(QString, operation);
+        QFETCH(qsizetype, size);
+        Catalogue c;
+        const QString path = c.put("e.Node", "1\r\n");
+        QString description;
+        {
+            NoFileGrowth limit;
+            description = operation == "write"
+                              ? failureOf([&] { WriteEntryText(path, QString(size, u'v')); })
+                              : failureOf([&] { CreateEntry(JoinPath(c.root(), "New.Node")); });
+        }
+        QCOMPARE(description, QStringLiteral("File too large"));
+        QCOMPARE(Catalogue::read(path), QByteArray("1\r\n"));
+        QCOMPARE(QDir(c.root()).entryList(QDir::Files | QDir::Hidden), QStringList{"e.Node"});
+    }
+
+    // A save killed between writing its temporary and renaming it leaves a hidden file behind:
+    // the next save in that folder clears it, unless a live save still holds it, and it never
+    // keeps a branch that looks empty from being removed.
+    void leftoversOfKilledSavesAreCleared()
+    {
+        Catalogue c;
+        const QString path = c.put("e.Node", "old\r\n");
+        const QString dead = c.put(".e.Node.zorbelt-save-abc123", "half");
+        const QString live = c.put(".f.Node.zorbelt-save-xyz789", "writing");
+        const QString foreign = c.put(".e.Node.bak", "the user's own");
+        QFile holder(live);
+        QVERIFY(holder.open(QIODevice::ReadOnly));
+        QCOMPARE(::flock(holder.handle(), LOCK_EX | LOCK_NB), 0);
+        WriteEntryText(path, "new");
+        QCOMPARE(Catalogue::read(path), QByteArray("new\r\n"));
+        QVERIFY(!QFileInfo::exists(dead));
+        QVERIFY(QFileInfo::exists(live));
+        QVERIFY(QFileInfo::exists(foreign));
+        holder.close();
+
+        const QString branch = c.mkdir("Sub");
+        c.put("Sub/.x.Node.zorbelt-save-q1w2e3", "half");
+        RemoveBranch(branch);
+        QVERIFY(!QFileInfo::exists(branch));
+    }
+
+    void isSaveTemporaryName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("ours");
+        QTest::newRow("ours") << ".e.Node.zorbelt-save-abc123" << true;
+        QTest::newRow("not hidden") << "e.Node.zorbelt-save-abc123" << false;
+        QTest::newRow("short tag") << ".e.Node.zorbelt-save-abc12" << false;
+        QTest::newRow("an entry") << ".e.Node" << false;
+    }
+    void isSaveTemporaryName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, ours);
+        QCOMPARE(zorbelt::isSaveTemporaryName(name), ours);
+    }
+
+    // Opening reads an entry whole; what has no end or no room in the value box is refused
+    // before anything is read, and a pipe nobody writes to does not hang the open.
+    void readRefusesWhatCannotBeHeld_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("fifo") << "fifo" << "device or a pipe";
+        QTest::newRow("device") << "device" << "device or a pipe";
+        QTest::newRow("too large") << "large" << "at most 32 MiB";
+    }
+    void readRefusesWhatCannotBeHeld()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, description);
+        Catalogue c;
+        QString path = JoinPath(c.root(), "e.Node");
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == "device") {
+            path = "/dev/zero";
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(kMaxEntryBytes + 1)); // sparse: no disk is used
+        }
+        QVERIFY2(failureOf([&] { ReadItems(path); }).contains(description),
+                 qPrintable(failureOf([&] { ReadItems(path); })));
+    }
+
+    void removeBranchSaysWhyItCannotLook()
+    {
+        Catalogue c;
+        const QString locked = c.mkdir("Locked");
+        const QString inner = c.mkdir("Locked/Inner");
+        QFile::setPermissions(locked, QFileDevice::Permissions());
+        const QString description = failureAsUnprivileged([&] { RemoveBranch(inner); });
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(description, QStringLiteral("Permission denied"));
+        QVERIFY(QFileInfo(inner).isDir());
     }
 
     void writeOntoAFolderFails()

@@ -3,8 +3,15 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 int main(int argc, char** argv)
 {
+#ifdef SIGXFSZ
+    // A save past the file-size limit must fail with a message, not end the program and take
+    // what the user typed with it.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QApplication app(argc, argv);
     zorbelt::Window window(zorbelt::ProgramDirectory());
     if (!window.start())

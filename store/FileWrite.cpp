@@ -1,0 +1,301 @@
+#include "FileWrite.h"
+
+#include "Failure.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+
+#ifdef Q_OS_WIN
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#else
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace zorbelt {
+
+namespace {
+
+const QString kTemporaryMark = QStringLiteral(".zorbelt-save-");
+
+QString randomTag()
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString tag(6, Qt::Uninitialized);
+    for (QChar& c : tag)
+        c = QLatin1Char(kLetters[QRandomGenerator::global()->bounded(36)]);
+    return tag;
+}
+
+// ".name.zorbelt-save-xxxxxx": hidden, so no list shows it, and recognisable as ours.
+QString temporaryName(const QString& name)
+{
+    return u'.' + name + kTemporaryMark + randomTag();
+}
+
+} // namespace
+
+bool isSaveTemporaryName(const QString& name)
+{
+    const qsizetype mark = name.lastIndexOf(kTemporaryMark);
+    return name.startsWith(u'.') && mark > 0 && name.size() == mark + kTemporaryMark.size() + 6;
+}
+
+#ifdef Q_OS_WIN
+
+// The host has no unnamed files and no advisory locks: QSaveFile, unbuffered so that no write
+// waits for commit() to flush it unchecked.
+void replaceFileContent(const QString& path, const QByteArray& bytes)
+{
+    if (QFileInfo(path).isDir())
+        throw Failure::fromErrno(EISDIR);
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw Failure(file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString description = file.errorString();
+        file.cancelWriting();
+        throw Failure(description);
+    }
+    if (!file.commit())
+        throw Failure(file.errorString());
+}
+
+void createFileWithContent(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        throw Failure(file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString description = file.errorString();
+        file.close();
+        file.remove();
+        throw Failure(description);
+    }
+}
+
+int clearSaveLeftovers(const QString&)
+{
+    return 0; // QSaveFile removes its own temporaries
+}
+
+#else
+
+namespace {
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+    /// Closes now, reporting what the host says (some file systems report a failed write here).
+    void close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0 && errno != EINTR)
+            throw Failure::fromErrno(errno);
+    }
+
+private:
+    int m_fd;
+};
+
+QByteArray hostName(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+void writeWhole(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    size_t left = size_t(bytes.size());
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            throw Failure::fromErrno(errno);
+        }
+        data += written;
+        left -= size_t(written);
+    }
+    if (::fsync(fd) != 0)
+        throw Failure::fromErrno(errno);
+}
+
+// An unnamed file in folder, locked so no clearing sees it as left over; -1 with errno set when
+// the host cannot make one here. The lock holds from the first instant the file can have a name.
+int openUnnamed(const QByteArray& folder)
+{
+#ifdef O_TMPFILE
+    const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd >= 0)
+        ::flock(fd, LOCK_EX);
+    return fd;
+#else
+    Q_UNUSED(folder);
+    errno = EOPNOTSUPP;
+    return -1;
+#endif
+}
+
+// Gives the unnamed file a temporary name beside the entry.
+QByteArray nameUnnamed(int fd, const QString& folder, const QString& name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (;;) {
+        const QByteArray temporary = hostName(folder + u'/' + temporaryName(name));
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(),
+                     AT_SYMLINK_FOLLOW) == 0)
+            return temporary;
+        if (errno == EEXIST)
+            continue;
+        const int error = errno;
+        // Without /proc the descriptor itself can be linked, by a process allowed to.
+        if (::linkat(fd, "", AT_FDCWD, temporary.constData(), AT_EMPTY_PATH) == 0)
+            return temporary;
+        throw Failure::fromErrno(error);
+    }
+}
+
+// A named temporary where unnamed ones are not supported.
+int openNamed(const QString& folder, const QString& name, QByteArray& temporary)
+{
+    for (;;) {
+        temporary = hostName(folder + u'/' + temporaryName(name));
+        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::flock(fd, LOCK_EX);
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+}
+
+bool unnamedUnsupported(int error)
+{
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOENT;
+}
+
+void writeInPlace(const QByteArray& entry, const QByteArray& bytes)
+{
+    Descriptor fd(::open(entry.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    if (fd.get() < 0)
+        throw Failure::fromErrno(errno);
+    writeWhole(fd.get(), bytes);
+    fd.close();
+}
+
+} // namespace
+
+void replaceFileContent(const QString& path, const QByteArray& bytes)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString folder = slash < 0 ? QStringLiteral(".") : path.left(slash);
+    const QString name = path.mid(slash + 1);
+    const QByteArray entry = hostName(path);
+
+    struct stat old;
+    const bool exists = ::stat(entry.constData(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode))
+        throw Failure::fromErrno(EISDIR);
+    // An entry the user may not write is refused even where the folder would let a rename
+    // replace it.
+    if (exists && ::access(entry.constData(), W_OK) != 0)
+        throw Failure::fromErrno(errno);
+
+    clearSaveLeftovers(folder);
+
+    QByteArray temporary;
+    int opened = openUnnamed(hostName(folder));
+    if (opened < 0 && unnamedUnsupported(errno))
+        opened = openNamed(folder, name, temporary);
+    Descriptor fd(opened);
+    if (fd.get() < 0) {
+        const int error = errno;
+        // A folder that refuses new files while the entry is writable: the only case written in
+        // place, since nothing else can be written at all. A save that opened and then failed is
+        // never retried in place.
+        if (error == EACCES && exists) {
+            writeInPlace(entry, bytes);
+            return;
+        }
+        throw Failure::fromErrno(error);
+    }
+
+    try {
+        if (exists)
+            ::fchmod(fd.get(), old.st_mode & 07777);
+        writeWhole(fd.get(), bytes);
+        if (temporary.isEmpty())
+            temporary = nameUnnamed(fd.get(), folder, name);
+        if (::rename(temporary.constData(), entry.constData()) != 0)
+            throw Failure::fromErrno(errno);
+        temporary.clear();
+        fd.close();
+    } catch (const Failure&) {
+        if (!temporary.isEmpty())
+            ::unlink(temporary.constData());
+        throw;
+    }
+}
+
+void createFileWithContent(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray entry = hostName(path);
+    Descriptor fd(::open(entry.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (fd.get() < 0)
+        throw Failure::fromErrno(errno);
+    try {
+        writeWhole(fd.get(), bytes);
+        fd.close();
+    } catch (const Failure&) {
+        ::unlink(entry.constData()); // the file is ours and half made; leave no torn entry
+        throw;
+    }
+}
+
+int clearSaveLeftovers(const QString& folder)
+{
+    DIR* dir = ::opendir(hostName(folder).constData());
+    if (!dir)
+        return 0;
+    int cleared = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] != '.' || !isSaveTemporaryName(QFile::decodeName(entry->d_name)))
+            continue;
+        const int fd =
+            ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // A save in progress holds its lock until its temporary is renamed away.
+        struct stat info;
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)
+            ++cleared;
+        ::close(fd);
+    }
+    ::closedir(dir);
+    return cleared;
+}
+
+#endif
+
+} // namespace zorbelt

@@ -1,0 +1,85 @@
+#include "ItemForm.h"
+
+#include "Failure.h"
+
+namespace zorbelt {
+
+namespace {
+
+const QString kWhyNot = QStringLiteral(
+    "a value that holds a comma, or begins with a blank or a double quote, is kept between double "
+    "quotes, and then it cannot hold a double quote of its own. Nothing was written.");
+
+QString quoted(QStringView value)
+{
+    return u'"' + value.toString() + u'"';
+}
+
+} // namespace
+
+ItemForm itemForm(QStringView value)
+{
+    bool needsQuotes = !value.isEmpty() && (value.front() == u' ' || value.front() == u'"');
+    bool hasQuote = false;
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case u',':
+            needsQuotes = true;
+            break;
+        case u'"':
+            hasQuote = true;
+            break;
+        case u'\r':
+        case u'\n':
+            return ItemForm::Impossible; // a line end always ends the item
+        default:
+            break;
+        }
+    }
+    if (!needsQuotes)
+        return ItemForm::Plain;
+    return hasQuote ? ItemForm::Impossible : ItemForm::Quoted;
+}
+
+QString valueTextForSaving(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    qsizetype start = 0;
+    for (int line = 1;; ++line) {
+        const qsizetype end = text.indexOf(QLatin1String("\r\n"), start);
+        const QStringView value =
+            QStringView(text).mid(start, (end < 0 ? text.size() : end) - start);
+        switch (itemForm(value)) {
+        case ItemForm::Plain:
+            out += value;
+            break;
+        case ItemForm::Quoted:
+            out += quoted(value);
+            break;
+        case ItemForm::Impossible:
+            throw Failure(QStringLiteral("Line %1 (\"%2\") cannot be kept as it stands: %3")
+                              .arg(line)
+                              .arg(value.left(80).toString(), kWhyNot));
+        }
+        if (end < 0)
+            return out;
+        out += QLatin1String("\r\n");
+        start = end + 2;
+    }
+}
+
+QString targetTextForSaving(const QString& target)
+{
+    switch (itemForm(target)) {
+    case ItemForm::Plain:
+        return target;
+    case ItemForm::Quoted:
+        return quoted(target);
+    case ItemForm::Impossible:
+        break;
+    }
+    throw Failure(QStringLiteral("The target cannot be kept as it stands: ") + kWhyNot);
+}
+
+} // namespace zorbelt

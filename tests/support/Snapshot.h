@@ -1,0 +1,29 @@
+#pragma once
+
+// What a folder tree holds, to compare before and after a command.
+
+#include "Catalogue.h"
+
+#include <QDirIterator>
+#include <QMap>
+
+namespace zorbelt::test {
+
+/// Every file under folder (hidden ones too) with its bytes, and every folder, keyed by the path
+/// below folder; files named `ignored` are left out.
+inline QMap<QString, QByteArray> snapshot(const QString& folder, const QString& ignored = {})
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!ignored.isEmpty() && it.fileName() == ignored)
+            continue;
+        files.insert(path.mid(folder.size()), it.fileInfo().isDir() ? QByteArray("<folder>")
+                                                                    : Catalogue::read(path));
+    }
+    return files;
+}
+
+} // namespace zorbelt::test
