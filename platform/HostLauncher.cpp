@@ -57,6 +57,13 @@ TaskId HostLauncher::start(QProcess* process, const QString& capture)
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
     process->start();
+    // A command that never ran must not count as finished: the capture file would still hold
+    // an earlier run's output, shown as if it were this one's.
+    if (!process->waitForStarted()) {
+        const QString description = process->errorString();
+        delete process;
+        throw Failure(description);
+    }
     const TaskId task = m_next++;
     m_tasks.insert(task, process);
     return task;

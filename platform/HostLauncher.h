@@ -30,6 +30,7 @@ public:
 
 private:
     /// Starts a process whose output goes to the capture file, and keeps it by task number.
+    /// Throws Failure when it does not start (no such program, a capture file it cannot write).
     TaskId start(QProcess* process, const QString& capture);
 
     QHash<TaskId, QProcess*> m_tasks;

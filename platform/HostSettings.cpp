@@ -1,7 +1,9 @@
 #include "HostSettings.h"
 
 #include "Failure.h"
+#include "IniFile.h"
 
+#include <QFile>
 #include <QSettings>
 
 namespace zorbelt {
@@ -18,13 +20,22 @@ QString HostSettings::GetSetting(const QString& application, const QString& sect
 
     const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, application);
     const QString name = section + u'/' + key;
+#ifdef Q_OS_WIN
+    // The registry keeps a value's text as written; nothing there splits it.
     if (!settings.contains(name))
         throw Failure(QStringLiteral("No setting %1 for %2.").arg(name, application));
-    const QVariant value = settings.value(name);
-    // The INI reader turns a value with a comma into a list; show it as it was written.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", "));
-    return value.toString();
+    return settings.value(name).toString();
+#else
+    // The INI reader would turn an unquoted comma into a list; the value is read as the file
+    // holds it instead.
+    QFile file(settings.fileName());
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(QStringLiteral("No setting %1 for %2.").arg(name, application));
+    const std::optional<QString> value = iniValue(file.readAll(), section, key);
+    if (!value)
+        throw Failure(QStringLiteral("No setting %1 for %2.").arg(name, application));
+    return *value;
+#endif
 }
 
 } // namespace zorbelt

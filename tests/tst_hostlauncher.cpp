@@ -1,4 +1,5 @@
 #include "Catalogue.h"
+#include "Faults.h"
 #include "UrlRecorder.h"
 #include "Failure.h"
 #include "HostLauncher.h"
@@ -16,6 +17,8 @@
 #include <QFileInfo>
 #include <QTest>
 #include <QUrl>
+
+Q_DECLARE_METATYPE(zorbelt::EntryKind)
 
 using namespace zorbelt;
 using namespace zorbelt::test;
@@ -88,15 +91,63 @@ private slots:
         QCOMPARE(Catalogue::read(CaptureFile(c.program())), QByteArray("late\n"));
     }
 
-    void taskThatFailedToStartCountsAsFinished()
+    // A command that could not start is a failed launch, and its refresh shows nothing: never
+    // the output an earlier run left in the capture file.
+    void commandThatCannotStartShowsNoOldOutput_data()
+    {
+        QTest::addColumn<EntryKind>("kind");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("dos link, capture file refused") << EntryKind::EXELink << "capture";
+        QTest::newRow("port link, capture file refused") << EntryKind::PortLink << "capture";
+        QTest::newRow("port link, no tool") << EntryKind::PortLink << "tool";
+    }
+    void commandThatCannotStartShowsNoOldOutput()
+    {
+        QFETCH(EntryKind, kind);
+        QFETCH(QString, fault);
+        Catalogue c;
+        if (fault != "tool") {
+            const QString tool = Catalogue::write(JoinPath(c.program(), "Kelvorn.exe"), "#!/bin/sh\necho new\n");
+            QFile::setPermissions(tool, QFile::permissions(tool) | QFile::ExeOwner);
+        }
+        const QString capture = Catalogue::write(CaptureFile(c.program()), "old output\n");
+        std::unique_ptr<Immutable> immutable;
+        if (fault == "capture") {
+            if (::geteuid() == 0) {
+                immutable = std::make_unique<Immutable>(capture);
+                if (!immutable->set())
+                    QSKIP("chattr +i is not available on this file system");
+            } else {
+                QFile::setPermissions(capture, QFile::ReadOwner);
+            }
+        }
+        HostLauncher launcher;
+        SteadyClock clock;
+        HostSettings settings;
+        LinkServices services{launcher, settings, clock, c.program(), {}};
+        QVERIFY_THROWS_EXCEPTION(Failure, launcher.launch(kind == EntryKind::EXELink
+                                                               ? DosLinkCommand("echo new", c.program())
+                                                               : PortLinkCommand("80", c.program()),
+                                                           WindowStyle::MinimizedWithFocus));
+        QString value = "shown before";
+        RefreshLink({kind, kind == EntryKind::EXELink ? "echo new" : "80", false}, value, services);
+        QCOMPARE(value, QString());
+        QVERIFY(launcher.TaskFinished(12345)); // a task never launched is finished
+    }
+
+    // Each run truncates the capture file: a refresh shows that run's output alone.
+    void eachRunShowsItsOwnOutputOnly()
     {
         Catalogue c;
         HostLauncher launcher;
-        // No tool in this program folder.
-        const TaskId task = launcher.launch(PortLinkCommand("80", c.program()),
-                                            WindowStyle::MinimizedWithFocus);
-        QVERIFY(launcher.TaskFinished(task));
-        QVERIFY(launcher.TaskFinished(12345)); // never launched
+        SteadyClock clock;
+        HostSettings settings;
+        LinkServices services{launcher, settings, clock, c.program(), {}};
+        QString value;
+        RefreshLink({EntryKind::EXELink, "echo first; echo more", false}, value, services);
+        QCOMPARE(value, QStringLiteral("first\r\nmore\r\n"));
+        RefreshLink({EntryKind::EXELink, "echo second", false}, value, services);
+        QCOMPARE(value, QStringLiteral("second\r\n"));
     }
 
     // The tool gets the target as words: shell syntax stays literal text in its arguments.
@@ -158,12 +209,21 @@ private slots:
         QTest::addColumn<QString>("value"); // "<failure>" when the lookup fails
         QTest::newRow("found") << "Shop" << "Prices" << "Apple" << "1.25";
         QTest::newRow("value with a comma") << "Shop" << "Prices" << "Mix" << "a, b";
+        QTest::newRow("comma without a blank") << "Shop" << "Prices" << "Fruit" << "1,5 kg";
+        QTest::newRow("quoted, escapes decoded") << "Shop" << "Prices" << "Note" << "say \"hi\",\tnow";
+        QTest::newRow("blanks around, comment after") << "Shop" << "Prices" << "Pad" << "x  y";
+        QTest::newRow("quoted blanks kept") << "Shop" << "Prices" << "Spaced" << "  in  ";
+        QTest::newRow("escaped names") << "Shop" << "Big Sizes" << "My Key" << "XL";
+        QTest::newRow("later line wins") << "Shop" << "Prices" << "Twice" << "second";
+        QTest::newRow("same key, other section") << "Shop" << "Other" << "Apple" << "9";
         QTest::newRow("missing key") << "Shop" << "Prices" << "Pear" << "<failure>";
         QTest::newRow("missing application") << "Nobody" << "Prices" << "Apple" << "<failure>";
         QTest::newRow("empty application") << "" << "Prices" << "Apple" << "<failure>";
         QTest::newRow("empty section") << "Shop" << "" << "Apple" << "<failure>";
         QTest::newRow("empty key") << "Shop" << "Prices" << "" << "<failure>";
-        QTest::newRow("path in the application") << "../Shop" << "Prices" << "Apple" << "<failure>";
+        // A file there holds the setting: only the refusal keeps it from being read.
+        QTest::newRow("path in the application") << "sub/Shop" << "Prices" << "Apple" << "<failure>";
+        QTest::newRow("backslash path in the application") << "sub\\Shop" << "Prices" << "Apple" << "<failure>";
     }
     void getSetting()
     {
@@ -172,7 +232,12 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, value);
         Catalogue::write(m_settingsDir->path() + "/Shop.conf",
-                         "[Prices]\nApple=1.25\nMix=a, b\n");
+                         "[Prices]\nApple=1.25\nMix=a, b\nFruit=1,5 kg\n"
+                         "Note=\"say \\\"hi\\\",\\tnow\"\nPad=  x  y   ; priced by hand\n"
+                         "Spaced=\"  in  \"\nTwice=first\nTwice=second\n"
+                         "[Big%20Sizes]\nMy%20Key=XL\n[Other]\nApple=9\n");
+        Catalogue::write(m_settingsDir->path() + "/sub/Shop.conf", "[Prices]\nApple=1.25\n");
+        Catalogue::write(m_settingsDir->path() + "/sub\\Shop.conf", "[Prices]\nApple=1.25\n");
         HostSettings settings;
         QString got;
         try {

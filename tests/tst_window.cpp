@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 
 using namespace zorbelt;
 using namespace zorbelt::test;
@@ -341,6 +343,85 @@ private slots:
         QTest::keyClicks(target, "/tmp/a,b.txt");
         click("Update");
         QCOMPARE(Catalogue::read(entry("Notes.Link.File")), QByteArray("\"/tmp/a,b.txt\"\r\n"));
+    }
+
+    // Keys alone: the name box typed, Tab into the list (where Qt makes the first row current),
+    // Tab on to Remove, Space. The entry named in the box goes, no other.
+    void keyboardRemovesTheEntryNamedInTheBox()
+    {
+        m_catalogue->put("A.Node", "a\r\n");
+        m_catalogue->put("Old.Node", "old\r\n");
+        click("FileLink");
+        click("ValueNode"); // re-reads the list
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        auto* name = control<QLineEdit>("FN");
+        name->setFocus();
+        QTest::keyClicks(name, "Old.Node");
+        QTest::keyClick(name, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("File"));
+        QVERIFY(control<QListView>("File")->currentIndex().isValid());
+        QCOMPARE(name->text(), QStringLiteral("Old.Node"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("Remove"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(m_reports.isEmpty());
+        QVERIFY(!QFileInfo::exists(entry("Old.Node")));
+        QCOMPARE(Catalogue::read(entry("A.Node")), QByteArray("a\r\n"));
+    }
+
+    // Moving within the list with the keys chooses, Return opens what was chosen; re-reading
+    // the list chooses nothing.
+    void keysChooseAndOpenInTheList()
+    {
+        m_catalogue->put("A.Node", "a\r\n");
+        click("FileLink");
+        click("ValueNode");
+        auto* list = control<QListView>("File");
+        auto* name = control<QLineEdit>("FN");
+        list->setCurrentIndex(indexOf(list, "A.Node")); // as Qt does when the focus arrives
+        QVERIFY(name->text().isEmpty());
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(name->text(), QStringLiteral("Shopping.Node"));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(valueText(), QStringLiteral("Apples\nPears\n"));
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(name->text(), QStringLiteral("A.Node"));
+        QTest::keyClick(list, Qt::Key_Enter);
+        QCOMPARE(valueText(), QStringLiteral("a\n"));
+        name->clear();
+        QTest::keyClicks(name, "typed");
+        click("FileLink");
+        click("ValueNode");
+        QVERIFY(name->text().isEmpty()); // cleared by the kind change, not chosen by the list
+    }
+
+    // The real box, not the seam: the command's title as the title, the host's text as the
+    // text, a stop icon and one OK button.
+    void failureShowsTheRealMessageBox()
+    {
+        m_window->failureSeam = nullptr;
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QList<QAbstractButton*> buttons;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = box->buttons();
+            QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::keyClicks(control<QLineEdit>("FN"), "gone.Node");
+        click("Remove");
+        QCOMPARE(title, QStringLiteral("Can't remove!"));
+        QCOMPARE(text, QStringLiteral("No such file or directory"));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(buttons.size(), 1);
     }
 
     void failureGoesThroughTheView()

@@ -1,6 +1,7 @@
 #include "Window.h"
 
 #include "DirList.h"
+#include "EntryList.h"
 #include "Twips.h"
 #include "ValueText.h"
 
@@ -8,7 +9,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -37,32 +37,6 @@ constexpr std::array<int, 7> kKindTops = {1080, 1440, 1800, 2040, 2280, 2520, 27
 
 constexpr std::array<const char*, 7> kKindNames = {
     "Branch", "ValueNode", "FileLink", "EXELink", "RegistryLink", "DeviceLink", "PortLink"};
-
-/// Enter on the entry list opens the entry, as a double click does.
-class FileListKeys : public QObject
-{
-public:
-    FileListKeys(QObject* parent, std::function<void()> open)
-        : QObject(parent), m_open(std::move(open))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                m_open();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_open;
-};
 
 } // namespace
 
@@ -108,9 +82,7 @@ void Window::buildControls()
     m_frame1 = put(new QGroupBox(QStringLiteral("Database"), this), "Frame1", 0, 0, 4095, 3135);
     m_dir = put(new DirList(m_frame1), "Dir", 120, 240, 1815, 2790);
     m_fn = put(new QLineEdit(m_frame1), "FN", 2040, 240, 1935, 285);
-    m_file = put(new QListView(m_frame1), "File", 2040, 600, 1935, 2430);
-    m_file->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_file->setUniformItemSizes(true);
+    m_file = put(new EntryList(m_frame1), "File", 2040, 600, 1935, 2430);
     m_fileModel = new QStringListModel(this);
     m_file->setModel(m_fileModel);
 
@@ -220,20 +192,12 @@ void Window::connectControls()
     connect(m_dir, &DirList::pathOpened, this,
             [this](const QString& path) { run([&] { m_browser->SetBranchPath(path); }); });
 
-    connect(m_file, &QListView::clicked, this, [this](const QModelIndex& index) {
-        run([&] { m_browser->SelectEntry(index.data().toString()); });
-    });
-    connect(m_file->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& index) {
-                if (!m_showing && index.isValid())
-                    run([&] { m_browser->SelectEntry(index.data().toString()); });
-            });
+    connect(m_file, &EntryList::entryChosen, this,
+            [this](const QString& name) { run([&] { m_browser->SelectEntry(name); }); });
     connect(m_file, &QListView::doubleClicked, this,
             [this] { run([&] { m_browser->OpenEntry(); }, true); });
-    m_file->installEventFilter(new FileListKeys(m_file, [this] {
-        if (m_file->currentIndex().isValid())
-            run([&] { m_browser->OpenEntry(); }, true);
-    }));
+    connect(m_file, &EntryList::openRequested, this,
+            [this] { run([&] { m_browser->OpenEntry(); }, true); });
 
     connect(m_add, &QPushButton::clicked, this, [this] { run([&] { m_browser->AddItem(); }); });
     connect(m_remove, &QPushButton::clicked, this,

@@ -16,7 +16,6 @@ class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
-class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -25,6 +24,7 @@ class QStringListModel;
 namespace zorbelt {
 
 class DirList;
+class EntryList;
 
 /// @brief The one window: three frames, seventeen controls, each event one browser operation.
 class Window : public QWidget, public BrowserView
@@ -73,7 +73,7 @@ private:
     QGroupBox* m_frame1 = nullptr;
     DirList* m_dir = nullptr;
     QLineEdit* m_fn = nullptr;
-    QListView* m_file = nullptr;
+    EntryList* m_file = nullptr;
     QStringListModel* m_fileModel = nullptr;
     QGroupBox* m_frame2 = nullptr;
     QPushButton* m_add = nullptr;
