@@ -54,6 +54,10 @@ private slots:
         QTest::newRow("comma list")
             << QStringList{closed + "," + open}
             << "127.0.0.1:" + closed + " closed\n127.0.0.1:" + open + " open\n";
+        // The timeout takes exactly the word after it; the rest reads as without it.
+        QTest::newRow("timeout, PORT") << QStringList{"--timeout", "250", open} << "127.0.0.1:" + open + " open\n";
+        QTest::newRow("timeout, HOST PORT")
+            << QStringList{"--timeout", "250", "localhost", closed} << "localhost:" + closed + " closed\n";
     }
     void forms()
     {
@@ -91,6 +95,9 @@ private slots:
         QTest::newRow("reversed range") << QStringList{"90-80"};
         QTest::newRow("shell syntax") << QStringList{"80;", "touch", "x"};
         QTest::newRow("empty list item") << QStringList{"80,"};
+        QTest::newRow("timeout without a number") << QStringList{"--timeout", "80"};
+        QTest::newRow("timeout not a number") << QStringList{"--timeout", "soon", "80"};
+        QTest::newRow("timeout zero") << QStringList{"--timeout", "0", "80"};
     }
     void badArguments()
     {

@@ -4,8 +4,11 @@
 // bits): a small tmpfs that can be filled or made read-only, and the immutable flag.
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QString>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -37,6 +40,14 @@ public:
     }
     bool mounted() const { return m_mounted; }
     bool makeReadOnly() { return run("mount", {"-o", "remount,ro", m_folder}); }
+    bool makeWritable() { return run("mount", {"-o", "remount,rw", m_folder}); }
+    /// Gives back room on a filled disk: the filler shrinks by bytes.
+    void freeUp(qint64 bytes) const
+    {
+        QFile filler(m_folder + "/filler");
+        filler.resize(std::max<qint64>(0, filler.size() - bytes));
+    }
+    void removeFiller() const { QFile::remove(m_folder + "/filler"); }
     /// Writes a filler file until the disk is full.
     void fill() const
     {

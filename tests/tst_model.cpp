@@ -1,0 +1,443 @@
+// Drives the browser with long random sequences of what a user does, on a real catalogue, and
+// keeps beside it a model of what every entry and folder must hold. After every step the whole
+// temporary tree must equal the model: a command that reported a failure changed nothing, one that
+// succeeded did exactly its own change, inside the current branch, and every failure carries its
+// command's title. As root it also makes the file system refuse at random steps (a full disk at a
+// random fill level, a folder or an entry immutable, the tree read-only); then a command may fail,
+// but only as a whole.
+//
+// Replay one run: ZORBELT_MODEL_SEED=N [ZORBELT_MODEL_STEPS=M] tst_model
+#include "BrowserFixture.h"
+#include "Faults.h"
+#include "Items.h"
+#include "Names.h"
+#include "Snapshot.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <memory>
+
+using namespace zorbelt;
+using namespace zorbelt::test;
+
+namespace {
+
+using Tree = QMap<QString, QByteArray>;
+
+const QByteArray kFolder = "<folder>";
+
+// What a user may type. Odd names try to leave the branch, hide an entry or land on a folder.
+const QStringList kNames = {"n1", "n2", "n3.Node", "x y", "Sub", "Empty", "Shop.Node", "Notes",
+                            "a/b", "..", ".", "", ".x", "../esc", "Sub/", "  sp"};
+const QStringList kLines = {"apple", "Smith, John", "  lead", "trail  ", "\"q\"", "a \"b\" c",
+                            "x, \"y\"", "", "[Empty]", QString::fromUtf16(u"\u20ACuro"),
+                            QString::fromUtf16(u"caf\u00E9"), QString::fromUtf16(u"\u6771\u4EAC")};
+
+bool leavesTheBranch(const QString& name)
+{
+    return name == u'.' || name == QLatin1String("..") || name.contains(u'/');
+}
+
+bool inCodePage(const QString& text)
+{
+    static const QString high = QString::fromUtf16(
+        u"\u20AC\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152\u017D"
+        u"\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u017E\u0178");
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x100 || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
+            if (!high.contains(c))
+                return false;
+    }
+    return true;
+}
+
+// A value the file can hold: one needing quotes (a comma, a leading blank or quote) holds none.
+bool storable(const QString& value)
+{
+    const bool needsQuotes =
+        value.startsWith(u' ') || value.startsWith(u'"') || value.contains(u',');
+    return !(needsQuotes && value.contains(u'"')) && inCodePage(value);
+}
+
+class Explorer
+{
+public:
+    Explorer(quint32 seed, bool inject) : m_random(seed), m_inject(inject), m_f("prog", false)
+    {
+        if (inject) {
+            m_disk = std::make_unique<SmallDisk>(m_f.catalogue.root(), "512k");
+            m_inject = m_disk->mounted();
+        }
+        QDir().mkpath(m_f.catalogue.root());
+        m_text = Catalogue::write(m_f.catalogue.temp() + "/text.txt", "one\r\ntwo\r\n");
+        m_f.catalogue.put("Shop.Node", "apple\r\npear\r\n");
+        m_f.catalogue.put("Sub/Anna.Node", "Anna\r\n");
+        m_f.catalogue.put("Notes.Link.File", m_text.toUtf8() + "\r\n");
+        m_f.catalogue.mkdir("Sub/Deep");
+        m_f.catalogue.mkdir("Empty");
+    }
+    ~Explorer() { clearFault(); }
+
+    int faults() const { return m_faults; }
+    int doneCommands() const { return m_doneCommands; }
+    int refusedCommands() const { return m_refusedCommands; }
+
+    /// Runs steps; an empty text when the tree always matched the model, else what diverged.
+    QString explore(int steps)
+    {
+        if (!m_f.browser.StartUp())
+            return "start-up failed";
+        m_model = tree();
+        for (int step = 0; step < steps; ++step) {
+            const QString divergence = oneStep();
+            if (!divergence.isEmpty())
+                return QString("step %1: %2\nlast steps:\n  %3")
+                    .arg(step)
+                    .arg(divergence, m_log.join("\n  "));
+        }
+        return {};
+    }
+
+private:
+    const BrowserState& state() const { return m_f.state(); }
+    Tree tree() const { return snapshot(m_f.catalogue.temp(), "filler"); }
+    QString key(const QString& path) const { return path.mid(m_f.catalogue.temp().size()); }
+    template <typename T>
+    const T& pick(const QList<T>& list) { return list[m_random.bounded(int(list.size()))]; }
+
+    void log(const QString& what)
+    {
+        m_log.append(what);
+        if (m_log.size() > 25)
+            m_log.removeFirst();
+    }
+
+    QStringList folders() const
+    {
+        QStringList list = {m_f.catalogue.root()};
+        for (auto it = m_model.begin(); it != m_model.end(); ++it) {
+            if (it.value() == kFolder && it.key().startsWith(key(m_f.catalogue.root())))
+                list.append(m_f.catalogue.temp() + it.key());
+        }
+        return list;
+    }
+
+    QString oneStep()
+    {
+        const int roll = int(m_random.bounded(100));
+        if (roll < 8) {
+            const EntryKind kind = pick(QList<EntryKind>{EntryKind::Branch, EntryKind::ValueNode,
+                                                         EntryKind::FileLink,
+                                                         EntryKind::RegistryLink});
+            log(QString("select kind %1").arg(KindCaption(kind)));
+            m_f.browser.SelectKind(kind);
+        } else if (roll < 16) {
+            const QString path = pick(folders());
+            log("go to " + key(path));
+            m_f.browser.SetBranchPath(path);
+        } else if (roll < 30) {
+            const QString name = pick(kNames);
+            log("type name \"" + name + '"');
+            m_f.browser.setNameText(name);
+        } else if (roll < 38) {
+            if (state().fileNames.isEmpty())
+                return {};
+            const QString name = pick(state().fileNames);
+            log("click " + name);
+            m_f.browser.SelectEntry(name);
+        } else if (roll < 46) {
+            QStringList lines;
+            for (int n = int(m_random.bounded(1, 4)); n > 0; --n)
+                lines.append(m_random.bounded(40) == 0 ? QString(20000, u'v') : pick(kLines));
+            const QString text = lines.join("\r\n") + (m_random.bounded(2) ? "\r\n" : "");
+            log("type value \"" + text.left(60) + '"');
+            m_f.browser.setValueText(text);
+        } else if (roll < 51) {
+            const QString target =
+                pick(QStringList{m_text, "a,b", "echo \"a, b\"", "{App}[S](k)", "  x", ""});
+            log("type target \"" + target + '"');
+            m_f.browser.setTargetText(target);
+        } else if (roll < 60) {
+            return command("add", kCantAdd, [this] { m_f.browser.AddItem(); }, expectAdd());
+        } else if (roll < 68) {
+            return command("remove", kCantRemove, [this] { m_f.browser.RemoveItem(); },
+                           expectRemove());
+        } else if (roll < 80) {
+            if (state().updateEnabled) // as the window's button
+                return update();
+        } else if (roll < 88) {
+            return open();
+        } else if (roll < 92) {
+            if (!state().freshenEnabled)
+                return {};
+            return command("refresh", QString(), [this] { m_f.browser.RefreshLink(); },
+                           Expect{true, m_model});
+        } else if (m_inject) {
+            toggleFault();
+        }
+        return {};
+    }
+
+    struct Expect
+    {
+        bool succeeds = false;
+        Tree after;
+    };
+
+    Expect refused() const { return {false, m_model}; }
+
+    Expect expectAdd() const
+    {
+        const QString name = state().fnText;
+        Expect e{true, m_model};
+        if (leavesTheBranch(name))
+            return refused();
+        if (state().selectedKind == EntryKind::Branch) {
+            const QString k = key(JoinPath(state().dirPath, name));
+            if (name.isEmpty() || name.startsWith(u'.') || m_model.contains(k))
+                return refused();
+            e.after.insert(k, kFolder);
+        } else {
+            const QString full = CompleteEntryName(name, state().filePattern);
+            const QString k = key(JoinPath(state().fileFolder, full));
+            if (full.startsWith(u'.') || m_model.contains(k))
+                return refused();
+            e.after.insert(k, "[New]\r\n");
+        }
+        return e;
+    }
+
+    Expect expectRemove() const
+    {
+        Expect e{true, m_model};
+        if (state().selectedKind == EntryKind::Branch) {
+            if (!IsDeeperThanRoot(state().dirPath, m_f.catalogue.root()))
+                return e; // the root is never removed, and nothing is said
+            const QString k = key(state().dirPath);
+            for (auto it = m_model.begin(); it != m_model.end(); ++it) {
+                if (it.key().startsWith(k + '/'))
+                    return refused();
+            }
+            e.after.remove(k);
+            return e;
+        }
+        const QString name = state().fnText;
+        const QString k = key(JoinPath(state().fileFolder, name));
+        if (leavesTheBranch(name) || !m_model.contains(k) || m_model.value(k) == kFolder)
+            return refused();
+        e.after.remove(k);
+        return e;
+    }
+
+    // Runs a command and holds the tree to the model: a failure under the command's title leaves
+    // everything as it was; a success does exactly what was expected.
+    template <typename Run>
+    QString command(const QString& what, const QString& title, Run run, const Expect& expect)
+    {
+        log(what + (m_fault.isEmpty() ? QString() : " [" + m_fault + ']'));
+        const qsizetype before = m_f.view.failures.size();
+        run();
+        const qsizetype reported = m_f.view.failures.size() - before;
+        ++(reported ? m_refusedCommands : m_doneCommands);
+        const Tree now = tree();
+        if (reported > 1)
+            return what + " reported more than one failure";
+        if (reported == 1) {
+            const auto& failure = m_f.view.failures.last();
+            if (title.isEmpty() || failure.title != title)
+                return what + " reported under \"" + failure.title + '"';
+            if (now != m_model)
+                return what + " failed (" + failure.description + ") yet changed the tree";
+            if (expect.succeeds && m_fault.isEmpty())
+                return what + " failed without a reason: " + failure.description;
+            return {};
+        }
+        if (!expect.succeeds)
+            return what + " succeeded where it must be refused";
+        if (now != expect.after)
+            return what + " left the tree other than expected";
+        m_model = now;
+        return {};
+    }
+
+    QString update()
+    {
+        const bool value = state().selectedKind == EntryKind::ValueNode;
+        const QString name = state().fnText;
+        QString text = value ? state().xValueText : state().yValueText;
+        QStringList items;
+        bool succeeds = !leavesTheBranch(name) && !name.isEmpty();
+        if (text.contains("[Empty]", Qt::CaseInsensitive)) {
+            items = {QString()};
+        } else if (value) {
+            if (text.endsWith("\r\n"))
+                text.chop(2);
+            items = text.split("\r\n");
+        } else {
+            items = {text};
+        }
+        for (const QString& item : std::as_const(items))
+            succeeds = succeeds && storable(item);
+        const QString k = key(JoinPath(state().fileFolder, name));
+        succeeds = succeeds && m_model.value(k) != kFolder;
+
+        log(QString("update%1").arg(m_fault.isEmpty() ? QString() : " [" + m_fault + ']'));
+        const qsizetype before = m_f.view.failures.size();
+        m_f.browser.SaveEntry();
+        Tree now = tree();
+        ++(m_f.view.failures.size() > before ? m_refusedCommands : m_doneCommands);
+        if (m_f.view.failures.size() > before) {
+            if (m_f.view.failures.last().title != kCantUpdate)
+                return "update reported under \"" + m_f.view.failures.last().title + '"';
+            if (now != m_model)
+                return "update failed yet changed the tree";
+            if (succeeds && m_fault.isEmpty())
+                return "update failed without a reason: " + m_f.view.failures.last().description;
+            return {};
+        }
+        if (!succeeds)
+            return "update succeeded where it must be refused";
+        // Whatever form the file takes, it reads back as exactly what the box held.
+        if (ParseItems(now.value(k)) != items)
+            return "update wrote " + QString::fromLatin1(now.value(k).left(80)) +
+                   ", which does not read back as the box";
+        Tree expected = m_model;
+        expected.insert(k, now.value(k));
+        if (now != expected)
+            return "update changed more than its entry";
+        m_model = now;
+        return {};
+    }
+
+    // Opening is a double click on a listed entry, which chooses it first.
+    QString open()
+    {
+        if (state().fileNames.isEmpty())
+            return {};
+        const QString name = pick(state().fileNames);
+        log("double-click " + name);
+        m_f.browser.SelectEntry(name);
+        const QString k = key(JoinPath(state().fileFolder, name));
+        const qsizetype before = m_f.view.failures.size();
+        const QString divergence = command("open", kCantOpenNode, [this] { m_f.browser.OpenEntry(); },
+                                           Expect{true, m_model});
+        if (!divergence.isEmpty() || m_f.view.failures.size() > before)
+            return divergence;
+        QStringList items = ParseItems(m_model.value(k));
+        if (items.isEmpty())
+            items = {"[Empty]"};
+        if (state().selectedKind == EntryKind::ValueNode) {
+            if (state().xValueText != items.join("\r\n") + "\r\n")
+                return "open showed other values than the file holds";
+        } else if (state().yValueText != items.last()) {
+            return "open showed another target than the file holds";
+        }
+        return {};
+    }
+
+    void toggleFault()
+    {
+        if (!m_fault.isEmpty()) {
+            log("clear fault " + m_fault);
+            clearFault();
+            return;
+        }
+        ++m_faults;
+        switch (m_random.bounded(4)) {
+        case 0:
+            m_fault = "full disk";
+            m_disk->fill();
+            m_disk->freeUp(m_random.bounded(64 * 1024));
+            break;
+        case 1:
+            m_fault = "read-only";
+            if (!m_disk->makeReadOnly())
+                m_fault.clear();
+            break;
+        case 2:
+            m_fault = "immutable branch";
+            m_immutable = std::make_unique<Immutable>(state().dirPath);
+            break;
+        default: {
+            QStringList files;
+            for (auto it = m_model.begin(); it != m_model.end(); ++it) {
+                if (it.value() != kFolder)
+                    files.append(m_f.catalogue.temp() + it.key());
+            }
+            m_fault = "immutable entry";
+            m_immutable = std::make_unique<Immutable>(pick(files));
+            break;
+        }
+        }
+        log("inject " + m_fault);
+    }
+
+    void clearFault()
+    {
+        if (m_fault == "full disk")
+            m_disk->removeFiller();
+        else if (m_fault == "read-only")
+            m_disk->makeWritable();
+        m_immutable.reset();
+        m_fault.clear();
+    }
+
+    QRandomGenerator m_random;
+    bool m_inject;
+    BrowserFixture m_f;
+    std::unique_ptr<SmallDisk> m_disk;
+    std::unique_ptr<Immutable> m_immutable;
+    QString m_fault;
+    int m_faults = 0;
+    int m_doneCommands = 0;
+    int m_refusedCommands = 0;
+    QString m_text;
+    Tree m_model;
+    QStringList m_log;
+};
+
+} // namespace
+
+class TestModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void explore_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("steps");
+        const int steps = qEnvironmentVariableIsSet("ZORBELT_MODEL_STEPS")
+                              ? qEnvironmentVariableIntValue("ZORBELT_MODEL_STEPS")
+                              : 600;
+        if (qEnvironmentVariableIsSet("ZORBELT_MODEL_SEED")) {
+            const quint32 seed = quint32(qEnvironmentVariable("ZORBELT_MODEL_SEED").toUInt());
+            QTest::addRow("seed %u", seed) << seed << steps;
+            return;
+        }
+        // Fixed seeds, each a regression row once it found something, and one fresh seed.
+        for (quint32 seed : {1u, 2u, 3u, 20261213u})
+            QTest::addRow("seed %u", seed) << seed << steps;
+        const auto fresh = quint32(QDateTime::currentMSecsSinceEpoch());
+        QTest::addRow("fresh seed %u", fresh) << fresh << steps;
+    }
+    void explore()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, steps);
+        Explorer explorer(seed, ::geteuid() == 0);
+        const QString divergence = explorer.explore(steps);
+        qInfo("seed %u: %d steps, %d commands done, %d refused, %d faults injected%s", seed, steps,
+              explorer.doneCommands(), explorer.refusedCommands(), explorer.faults(),
+              ::geteuid() == 0 ? "" : " (no faults: not root)");
+        QVERIFY2(divergence.isEmpty(),
+                 qPrintable(QString("seed %1 diverged at %2\nreplay: ZORBELT_MODEL_SEED=%1")
+                                .arg(seed)
+                                .arg(divergence)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestModel)
+#include "tst_model.moc"
