@@ -3,6 +3,7 @@
 #include "BrowserState.h"
 #include "BrowserView.h"
 #include "LinkServices.h"
+#include "TextEncoding.h"
 
 namespace zorbelt {
 
@@ -57,6 +58,10 @@ private:
     LinkServices m_services;
     QString m_root;
     BrowserState m_state;
+    /// The entry last opened or saved, and the encoding its file is in: a save of it keeps that
+    /// encoding; any other entry is written in the host's.
+    QString m_openedPath;
+    TextEncoding m_openedEncoding = kHostEncoding;
 };
 
 } // namespace zorbelt

@@ -49,6 +49,7 @@ void Browser::AddItem()
             setNameBox(CompleteEntryName(m_state.fnText, m_state.filePattern));
             refuseHiddenName(m_state.fnText);
             CreateEntry(entryPath());
+            m_openedPath.clear(); // a new entry, whatever stood under its name before
             rereadFileList();
         } else {
             refuseHiddenName(m_state.fnText);
@@ -78,6 +79,7 @@ void Browser::RemoveItem()
         m_view.ReportFailure(failure.description(), kCantRemove);
         return;
     }
+    m_openedPath.clear();
     setNameBox(QString());
 }
 
@@ -98,7 +100,10 @@ void Browser::SaveEntry()
         } else {
             text = targetTextForSaving(text);
         }
-        WriteEntryText(entryPath(), text);
+        const QString path = entryPath();
+        const TextEncoding kept = path == m_openedPath ? m_openedEncoding : kHostEncoding;
+        m_openedEncoding = WriteEntryText(path, text, kept);
+        m_openedPath = path;
     } catch (const Failure& failure) {
         m_view.ReportFailure(failure.description(), kCantUpdate);
     }

@@ -48,7 +48,10 @@ void Browser::OpenEntry()
 
     QStringList items;
     try {
-        items = ReadItems(entryPath());
+        EntryContent content = readEntry(entryPath());
+        items = std::move(content.items);
+        m_openedPath = entryPath();
+        m_openedEncoding = content.encoding;
     } catch (const Failure& failure) {
         m_view.ReportFailure(failure.description(), kCantOpenNode);
         return;

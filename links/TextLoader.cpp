@@ -1,6 +1,6 @@
 #include "TextLoader.h"
 
-#include "CodePage.h"
+#include "TextEncoding.h"
 #include "TextSource.h"
 
 #include <algorithm>
@@ -57,7 +57,7 @@ void LoadTextFile(const QString& path, bool lvap, QString& value, LinkServices& 
         auto waitMs = [&] { return source->waitable() ? timer.waitMs() : 0; };
         while (!source->atEnd(waitMs()) && !timer.expired()) {
             const TextSource::Piece piece = source->next(waitMs());
-            AppendCodePage(value, piece.data, piece.size);
+            appendLine(value, piece.data, piece.size);
             if (piece.lineEnded)
                 value += QLatin1String("\r\n");
             if (value.size() > kLoadLimitCharacters) {

@@ -19,6 +19,23 @@ constexpr qsizetype kReadSize = 1 << 20;
 // The longest piece handed out without a line end; beyond it a line comes in several pieces.
 constexpr qsizetype kPieceSize = 1 << 16;
 
+// Where a piece of a long line may end without cutting a UTF-8 sequence in two, so each piece
+// decodes as the whole line would. At most three bytes go back; they start the next piece.
+qsizetype utf8Boundary(const char* data, qsizetype size)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(data);
+    for (qsizetype back = 1; back <= 3 && back <= size; ++back) {
+        const unsigned char b = s[size - back];
+        if (b < 0x80)
+            return size; // ASCII: nothing is cut
+        if (b >= 0xC0) {
+            const qsizetype length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+            return length > back && back < size ? size - back : size;
+        }
+    }
+    return size;
+}
+
 } // namespace
 
 TextSource::TextSource(const QString& path)
@@ -121,7 +138,9 @@ TextSource::Piece TextSource::next(int waitMs)
         }
         const qsizetype pending = m_buffer.size() - m_pos;
         if (m_eof || pending >= kPieceSize) {
-            const qsizetype take = std::min(pending, kPieceSize);
+            qsizetype take = std::min(pending, kPieceSize);
+            if (take < pending)
+                take = utf8Boundary(m_buffer.constData() + m_pos, take);
             // The last bytes of the file end their line; nothing at all ends none (a pipe that
             // closed while the caller waited).
             Piece piece{m_buffer.constData() + m_pos, take, m_eof && take == pending && take > 0};
@@ -132,8 +151,10 @@ TextSource::Piece TextSource::next(int waitMs)
         if (!fill(waitMs)) {
             if (!m_eof) {
                 // Nothing more came in time: hand out what there is, the line is not over.
-                Piece piece{m_buffer.constData() + m_pos, m_buffer.size() - m_pos, false};
-                m_pos = m_buffer.size();
+                const qsizetype take =
+                    utf8Boundary(m_buffer.constData() + m_pos, m_buffer.size() - m_pos);
+                Piece piece{m_buffer.constData() + m_pos, take, false};
+                m_pos += take;
                 return piece;
             }
         }

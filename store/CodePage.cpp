@@ -1,7 +1,5 @@
 #include "CodePage.h"
 
-#include "Failure.h"
-
 #include <array>
 
 namespace zorbelt {
@@ -62,26 +60,20 @@ void AppendCodePage(QString& text, const char* data, qsizetype size)
     decodeInto(reinterpret_cast<char16_t*>(text.data()) + old, data, size);
 }
 
-void EncodeCodePage(QStringView text, QByteArray& out)
+bool EncodeCodePage(QStringView text, QByteArray& out)
 {
     const qsizetype start = out.size();
     out.resize(start + text.size());
     char* dst = out.data() + start;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        const int b = encodeOne(c);
+        const int b = encodeOne(text[i].unicode());
         if (b < 0) {
             out.resize(start);
-            const char32_t point = (QChar::isHighSurrogate(c) && i + 1 < text.size())
-                                       ? QChar::surrogateToUcs4(c, text[i + 1].unicode())
-                                       : c;
-            const QString hex = QString::number(uint(point), 16).toUpper().rightJustified(4, u'0');
-            throw Failure(QStringLiteral("The character U+%1 cannot be stored in the Windows-1252 "
-                                         "code page of the catalogue; nothing was written.")
-                              .arg(hex));
+            return false;
         }
         dst[i] = char(b);
     }
+    return true;
 }
 
 } // namespace zorbelt

@@ -20,8 +20,8 @@ inline QString DecodeCodePage(const QByteArray& bytes)
 /// Decodes onto the end of text, without a string in between.
 void AppendCodePage(QString& text, const char* data, qsizetype size);
 
-/// Appends text in the code page to out. Throws Failure, naming the first character the code page
-/// cannot hold, instead of writing a replacement.
-void EncodeCodePage(QStringView text, QByteArray& out);
+/// Appends text in the code page to out. False, with out as it was, when the code page cannot hold
+/// one of its characters: nothing is ever replaced.
+bool EncodeCodePage(QStringView text, QByteArray& out);
 
 } // namespace zorbelt

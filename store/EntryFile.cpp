@@ -1,6 +1,5 @@
 #include "EntryFile.h"
 
-#include "CodePage.h"
 #include "Failure.h"
 #include "FileWrite.h"
 
@@ -8,27 +7,17 @@
 
 namespace zorbelt {
 
-namespace {
-
-QByteArray entryBytes(const QString& text)
+TextEncoding WriteEntryText(const QString& path, const QString& text, TextEncoding encoding)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size() + 2);
-    EncodeCodePage(text, bytes);
-    bytes.append("\r\n");
-    return bytes;
-}
-
-} // namespace
-
-void WriteEntryText(const QString& path, const QString& text)
-{
-    replaceFileContent(path, entryBytes(text));
+    EncodedText encoded = encodeText(text, encoding);
+    encoded.bytes.append("\r\n");
+    replaceFileContent(path, encoded.bytes);
+    return encoded.encoding;
 }
 
 void CreateEntry(const QString& path)
 {
-    createFileWithContent(path, entryBytes(QStringLiteral("[New]")));
+    createFileWithContent(path, QByteArrayLiteral("[New]\r\n"));
 }
 
 void DeleteEntry(const QString& path)

@@ -1,6 +1,5 @@
 #include "Items.h"
 
-#include "CodePage.h"
 #include "Failure.h"
 
 #include <QFile>
@@ -22,8 +21,10 @@ namespace {
 class ItemScanner
 {
 public:
-    explicit ItemScanner(const QByteArray& bytes)
-        : m_pos(bytes.constData()), m_end(bytes.constData() + bytes.size())
+    // Every separator is ASCII and no byte of a UTF-8 sequence is, so the scan works on bytes
+    // in either encoding and only the items are decoded.
+    ItemScanner(const char* begin, const char* end, TextEncoding encoding)
+        : m_pos(begin), m_end(end), m_encoding(encoding)
     {
     }
 
@@ -37,7 +38,7 @@ public:
             return quoted();
         const char* start = m_pos;
         skipToSeparator();
-        QString item = DecodeCodePage(start, m_pos - start);
+        QString item = decodeText(start, m_pos - start, m_encoding);
         consumeSeparator();
         return item;
     }
@@ -48,7 +49,7 @@ private:
         const char* start = ++m_pos;
         const void* close = std::memchr(start, '"', size_t(m_end - start));
         m_pos = close ? static_cast<const char*>(close) : m_end;
-        QString item = DecodeCodePage(start, m_pos - start);
+        QString item = decodeText(start, m_pos - start, m_encoding);
         if (m_pos != m_end)
             ++m_pos;
         skipToSeparator(); // text after the closing quote is dropped
@@ -73,17 +74,25 @@ private:
 
     const char* m_pos;
     const char* m_end;
+    TextEncoding m_encoding;
 };
 
 } // namespace
 
+EntryContent parseEntry(const QByteArray& bytes)
+{
+    EntryContent content;
+    content.encoding = detectEncoding(bytes.constData(), bytes.size());
+    const char* begin = bytes.constData() + markSize(content.encoding);
+    ItemScanner scanner(begin, bytes.constData() + bytes.size(), content.encoding);
+    while (!scanner.atEnd())
+        content.items.append(scanner.next());
+    return content;
+}
+
 QStringList ParseItems(const QByteArray& bytes)
 {
-    QStringList items;
-    ItemScanner scanner(bytes);
-    while (!scanner.atEnd())
-        items.append(scanner.next());
-    return items;
+    return parseEntry(bytes).items;
 }
 
 QByteArray readEntryBytes(const QString& path)
@@ -151,9 +160,14 @@ QByteArray readEntryBytes(const QString& path)
     return bytes;
 }
 
+EntryContent readEntry(const QString& path)
+{
+    return parseEntry(readEntryBytes(path));
+}
+
 QStringList ReadItems(const QString& path)
 {
-    return ParseItems(readEntryBytes(path));
+    return readEntry(path).items;
 }
 
 } // namespace zorbelt

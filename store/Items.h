@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextEncoding.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -15,6 +17,16 @@ namespace zorbelt {
 /// line is blank yields a final empty item, and zero bytes yield no item.
 QStringList ParseItems(const QByteArray& bytes);
 
+/// @brief An entry's items and the encoding its file is in, which a save of it keeps.
+struct EntryContent
+{
+    QStringList items;
+    TextEncoding encoding = kHostEncoding;
+};
+
+/// ParseItems of the bytes in the encoding detectEncoding finds, its mark left out.
+EntryContent parseEntry(const QByteArray& bytes);
+
 /// The most an entry may hold to be opened: the value box keeps about twelve bytes a character,
 /// so a 32 MiB entry already takes some 400 MB; past it the program would run out of memory.
 inline constexpr qint64 kMaxEntryBytes = qint64(32) << 20;
@@ -23,7 +35,9 @@ inline constexpr qint64 kMaxEntryBytes = qint64(32) << 20;
 /// file above kMaxEntryBytes, without reading it. Throws Failure with the reason.
 QByteArray readEntryBytes(const QString& path);
 
-/// readEntryBytes, then ParseItems.
+/// readEntryBytes, then parseEntry.
+EntryContent readEntry(const QString& path);
+/// The items of readEntry.
 QStringList ReadItems(const QString& path);
 
 } // namespace zorbelt

@@ -1,5 +1,4 @@
 #include "CodePage.h"
-#include "Failure.h"
 
 #include <QTest>
 
@@ -18,7 +17,7 @@ private slots:
         const QString text = DecodeCodePage(all);
         QCOMPARE(text.size(), 256);
         QByteArray back;
-        EncodeCodePage(text, back);
+        QVERIFY(EncodeCodePage(text, back));
         QCOMPARE(back, all);
     }
 
@@ -37,29 +36,23 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(DecodeCodePage(bytes), text);
         QByteArray back;
-        EncodeCodePage(text, back);
+        QVERIFY(EncodeCodePage(text, back));
         QCOMPARE(back, bytes);
     }
 
-    void unrepresentableCharacterFails_data()
+    // What the code page cannot hold is never replaced: the encoder says no and adds nothing.
+    void unrepresentableCharacterIsRefused_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("named");
-        QTest::newRow("greek") << QString::fromUtf16(u"ok \u03A9") << "U+03A9";
-        QTest::newRow("C1 control whose byte is the euro") << QString(QChar(0x80)) << "U+0080";
-        QTest::newRow("outside the BMP") << QString::fromUcs4(U"a\U0001F600") << "U+1F600";
+        QTest::newRow("greek") << QString::fromUtf16(u"ok \u03A9");
+        QTest::newRow("C1 control whose byte is the euro") << QString(QChar(0x80));
+        QTest::newRow("outside the BMP") << QString::fromUcs4(U"a\U0001F600");
     }
-    void unrepresentableCharacterFails()
+    void unrepresentableCharacterIsRefused()
     {
         QFETCH(QString, text);
-        QFETCH(QString, named);
         QByteArray out("kept");
-        try {
-            EncodeCodePage(text, out);
-            QFAIL("expected a failure");
-        } catch (const Failure& failure) {
-            QVERIFY2(failure.description().contains(named), qPrintable(failure.description()));
-        }
+        QVERIFY(!EncodeCodePage(text, out));
         QCOMPARE(out, QByteArray("kept"));
     }
 };

@@ -176,7 +176,8 @@ private slots:
         QTest::newRow("link placeholder") << EntryKind::PortLink << "" << "[Empty]" << QByteArray("\r\n");
         QTest::newRow("link target with a comma is quoted")
             << EntryKind::FileLink << "" << "/tmp/a,b.txt" << QByteArray("\"/tmp/a,b.txt\"\r\n");
-        QTest::newRow("code page") << EntryKind::ValueNode << QString::fromUtf16(u"\u20AC\r\n") << "" << QByteArray("\x80\r\n");
+        QTest::newRow("an entry not opened is written in the host's encoding")
+            << EntryKind::ValueNode << QString::fromUtf16(u"\u20AC\r\n") << "" << QByteArray("\xE2\x82\xAC\r\n");
         QTest::newRow("value with a comma is quoted")
             << EntryKind::ValueNode << "Smith, John\r\nplain\r\n" << "" << QByteArray("\"Smith, John\"\r\nplain\r\n");
         QTest::newRow("value with leading blanks is quoted")
@@ -219,7 +220,7 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::newRow("empty name box names the folder") << "" << "v";
         QTest::newRow("missing folder") << "no/where.Node" << "v";
-        QTest::newRow("character outside the code page") << "e.Node" << QString::fromUtf16(u"\u4E2D");
+        QTest::newRow("half a character") << "e.Node" << QString(QChar(0xD800));
         QTest::newRow("a line no form can hold") << "e.Node" << "fine\r\n\"a\", b\r\n";
     }
     void saveFailures()

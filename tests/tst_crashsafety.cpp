@@ -24,7 +24,7 @@ private slots:
         constexpr qsizetype kSize = 1 << 20;
         Catalogue c;
         const QString path = JoinPath(c.root(), "e.Node");
-        WriteEntryText(path, QString(kSize, u'a'));
+        WriteEntryText(path, QString(kSize, u'a'), kHostEncoding);
         const QByteArray a = QByteArray(kSize, 'a') + "\r\n";
         const QByteArray b = QByteArray(kSize, 'b') + "\r\n";
         QRandomGenerator random(20261213);

@@ -40,25 +40,12 @@ bool leavesTheBranch(const QString& name)
     return name == u'.' || name == QLatin1String("..") || name.contains(u'/');
 }
 
-bool inCodePage(const QString& text)
-{
-    static const QString high = QString::fromUtf16(
-        u"\u20AC\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152\u017D"
-        u"\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u017E\u0178");
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x100 || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
-            if (!high.contains(c))
-                return false;
-    }
-    return true;
-}
-
 // A value the file can hold: one needing quotes (a comma, a leading blank or quote) holds none.
 bool storable(const QString& value)
 {
     const bool needsQuotes =
         value.startsWith(u' ') || value.startsWith(u'"') || value.contains(u',');
-    return !(needsQuotes && value.contains(u'"')) && inCodePage(value);
+    return !(needsQuotes && value.contains(u'"'));
 }
 
 class Explorer

@@ -99,10 +99,11 @@ private slots:
     {
         Catalogue c;
         const QString path = JoinPath(c.root(), "a.Node");
-        WriteEntryText(path, QString::fromUtf16(u"x\r\n\u20AC,y"));
+        QCOMPARE(WriteEntryText(path, QString::fromUtf16(u"x\r\n\u20AC,y"), TextEncoding::Windows1252),
+                 TextEncoding::Windows1252);
         QCOMPARE(Catalogue::read(path), QByteArray("x\r\n\x80,y\r\n"));
         QCOMPARE(ReadItems(path), (QStringList{"x", QString::fromUtf16(u"\u20AC"), "y"}));
-        WriteEntryText(path, "short");
+        WriteEntryText(path, "short", TextEncoding::Windows1252);
         QCOMPARE(Catalogue::read(path), QByteArray("short\r\n"));
     }
 
@@ -151,7 +152,7 @@ private slots:
         const QString path = JoinPath(c.root(), relative);
         const QMap<QString, std::function<void()>> ops = {
             {"read", [&] { ReadItems(path); }},
-            {"write", [&] { WriteEntryText(path, "x"); }},
+            {"write", [&] { WriteEntryText(path, "x", kHostEncoding); }},
             {"create", [&] { CreateEntry(path); }},
             {"delete", [&] { DeleteEntry(path); }},
             {"mkdir", [&] { CreateBranch(path); }},
@@ -162,18 +163,20 @@ private slots:
         QVERIFY(QFileInfo(JoinPath(c.root(), "Sub")).isDir());
     }
 
+    // Half a character is nothing any encoding holds: the save is refused, not replaced.
     void failedWriteLeavesTheOldFileWhole_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("character outside the code page") << QString::fromUtf16(u"new \u4E2D");
-        QTest::newRow("lone surrogate") << QString(QChar(0xD800));
+        QTest::newRow("lone high surrogate") << QString(QChar(0xD800));
+        QTest::newRow("lone low surrogate after text") << QString("ok") + QChar(0xDC00);
     }
     void failedWriteLeavesTheOldFileWhole()
     {
         QFETCH(QString, text);
         Catalogue c;
         const QString path = c.put("a.Node", "old\r\n");
-        QVERIFY(failureOf([&] { WriteEntryText(path, text); }).contains("Windows-1252"));
+        QVERIFY(failureOf([&] { WriteEntryText(path, text, TextEncoding::Windows1252); })
+                    .contains("half of a character"));
         QCOMPARE(Catalogue::read(path), QByteArray("old\r\n"));
         QCOMPARE(QDir(c.root()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.Node"});
     }
@@ -198,7 +201,7 @@ private slots:
         {
             NoFileGrowth limit;
             description = operation == "write"
-                              ? failureOf([&] { WriteEntryText(path, QString(size, u'v')); })
+                              ? failureOf([&] { WriteEntryText(path, QString(size, u'v'), kHostEncoding); })
                               : failureOf([&] { CreateEntry(JoinPath(c.root(), "New.Node")); });
         }
         QCOMPARE(description, QStringLiteral("File too large"));
@@ -219,7 +222,7 @@ private slots:
         QFile holder(live);
         QVERIFY(holder.open(QIODevice::ReadOnly));
         QCOMPARE(::flock(holder.handle(), LOCK_EX | LOCK_NB), 0);
-        WriteEntryText(path, "new");
+        WriteEntryText(path, "new", kHostEncoding);
         QCOMPARE(Catalogue::read(path), QByteArray("new\r\n"));
         QVERIFY(!QFileInfo::exists(dead));
         QVERIFY(QFileInfo::exists(live));
@@ -294,7 +297,7 @@ private slots:
         Catalogue c;
         const QString folder = c.mkdir("Dir.Node");
         c.put("Dir.Node/inside.Node", "in\r\n");
-        QVERIFY(failureOf([&] { WriteEntryText(folder, "x"); }) != "<no failure>");
+        QVERIFY(failureOf([&] { WriteEntryText(folder, "x", kHostEncoding); }) != "<no failure>");
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(Catalogue::read(folder + "/inside.Node"), QByteArray("in\r\n"));
     }

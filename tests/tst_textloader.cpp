@@ -54,6 +54,16 @@ private slots:
         QTest::newRow("blank lines kept") << QByteArray("\r\n\r\nx\r\n") << "\r\n\r\nx\r\n";
         QTest::newRow("commas are text here") << QByteArray("a, \"b\"\r\n") << "a, \"b\"\r\n";
         QTest::newRow("code page") << QByteArray("\x80\r\n") << QString::fromUtf16(u"\u20AC\r\n");
+        QTest::newRow("UTF-8") << QByteArray("Zo\xC3\xAB \xE6\x9D\xB1\xE4\xBA\xAC\n")
+                               << QString::fromUtf16(u"Zo\u00EB \u6771\u4EAC\r\n");
+        // Each line by itself: a log that changed its encoding halfway shows every line.
+        QTest::newRow("mixed line by line")
+            << QByteArray("Zo\xC3\xAB\ncaf\xE9\nplain\n\xC3\xA9\xFF\n")
+            << QString::fromUtf16(u"Zo\u00EB\r\ncaf\u00E9\r\nplain\r\n\u00C3\u00A9\u00FF\r\n");
+        // Longer than one piece, with a character across the piece boundary.
+        QTest::newRow("long UTF-8 line")
+            << QByteArray(65535, 'a') + "\xE2\x82\xAC" + QByteArray(70000, 'b') + "\n"
+            << QString(65535, u'a') + QChar(0x20AC) + QString(70000, u'b') + "\r\n";
         QTest::newRow("empty file") << QByteArray() << "";
     }
     void lines()

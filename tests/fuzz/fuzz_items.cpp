@@ -1,6 +1,7 @@
-// libFuzzer target for the item reader: any bytes parse without a fault, and a list of plain
-// items written one a line (as the value box saves them) reads back as the same list.
-#include "CodePage.h"
+// libFuzzer target for the item reader: any bytes parse without a fault; any bytes decoded in the
+// encoding the reader picks and encoded again in it are the same bytes (an entry opened and saved
+// unchanged stays byte for byte); and a list of plain items written one a line (as the value box
+// saves them) reads back as the same list.
 #include "Items.h"
 
 #include <cstdint>
@@ -18,18 +19,25 @@ bool plain(const QString& item)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace zorbelt;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QStringList items = zorbelt::ParseItems(bytes);
-    for (const QString& item : items) {
+    const EntryContent content = parseEntry(bytes);
+
+    const qsizetype mark = markSize(content.encoding);
+    const QString text =
+        decodeText(bytes.constData() + mark, bytes.size() - mark, content.encoding);
+    if (encodeText(text, content.encoding).bytes != bytes)
+        std::abort();
+
+    for (const QString& item : content.items) {
         if (!plain(item))
             return 0;
     }
-    QByteArray written;
-    for (const QString& item : items) {
-        zorbelt::EncodeCodePage(item, written);
-        written.append("\r\n");
-    }
-    if (zorbelt::ParseItems(written) != items)
+    QString joined;
+    for (const QString& item : content.items)
+        joined += item + QStringLiteral("\r\n");
+    const EncodedText written = encodeText(joined, content.encoding);
+    if (parseEntry(written.bytes).items != content.items)
         std::abort();
     return 0;
 }

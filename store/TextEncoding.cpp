@@ -1,0 +1,159 @@
+#include "TextEncoding.h"
+
+#include "CodePage.h"
+#include "Failure.h"
+
+#include <QStringDecoder>
+
+#include <cstring>
+
+namespace zorbelt {
+
+namespace {
+
+const char kMark[] = "\xEF\xBB\xBF";
+
+// The index of the first byte above 0x7F, or size; eight bytes at a time.
+qsizetype firstNonAscii(const char* data, qsizetype size)
+{
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, 8);
+        if (word & 0x8080808080808080ULL)
+            break;
+    }
+    for (; i < size; ++i) {
+        if (static_cast<unsigned char>(data[i]) >= 0x80)
+            return i;
+    }
+    return size;
+}
+
+bool startsWithMark(const char* data, qsizetype size)
+{
+    return size >= 3 && std::memcmp(data, kMark, 3) == 0;
+}
+
+void refuseUnpairedSurrogates(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!c.isSurrogate())
+            continue;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        throw Failure(QStringLiteral("The text holds U+%1, half of a character, which no file can "
+                                     "store; nothing was written.")
+                          .arg(QString::number(c.unicode(), 16).toUpper()));
+    }
+}
+
+// QString::fromUtf8 drops a U+FEFF at the start as if it were a mark; text is decoded with every
+// character it holds.
+QString fromUtf8Whole(const char* data, qsizetype size)
+{
+    if (!startsWithMark(data, size))
+        return QString::fromUtf8(data, size);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(data, size));
+}
+
+} // namespace
+
+bool isValidUtf8(const char* data, qsizetype size)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(data);
+    qsizetype i = firstNonAscii(data, size);
+    while (i < size) {
+        const unsigned char b = s[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int more;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            more = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            more = 2;
+            if (b == 0xE0)
+                low = 0xA0; // overlong
+            else if (b == 0xED)
+                high = 0x9F; // surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            more = 3;
+            if (b == 0xF0)
+                low = 0x90; // overlong
+            else if (b == 0xF4)
+                high = 0x8F; // past U+10FFFF
+        } else {
+            return false;
+        }
+        if (i + more >= size)
+            return false;
+        if (s[i + 1] < low || s[i + 1] > high)
+            return false;
+        for (int k = 2; k <= more; ++k) {
+            if (s[i + k] < 0x80 || s[i + k] > 0xBF)
+                return false;
+        }
+        i += more + 1;
+    }
+    return true;
+}
+
+TextEncoding detectEncoding(const char* data, qsizetype size)
+{
+    if (startsWithMark(data, size))
+        return isValidUtf8(data + 3, size - 3) ? TextEncoding::Utf8WithMark
+                                               : TextEncoding::Windows1252;
+    const qsizetype first = firstNonAscii(data, size);
+    if (first == size)
+        return kHostEncoding;
+    return isValidUtf8(data + first, size - first) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+QString decodeText(const char* data, qsizetype size, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Windows1252)
+        return DecodeCodePage(data, size);
+    return fromUtf8Whole(data, size);
+}
+
+EncodedText encodeText(QStringView text, TextEncoding preferred)
+{
+    refuseUnpairedSurrogates(text);
+    EncodedText out{QByteArray(), preferred};
+    if (preferred == TextEncoding::Windows1252) {
+        out.bytes.reserve(text.size());
+        // Only where the bytes read back as Windows-1252 (or are plain ASCII, the same in both).
+        if (EncodeCodePage(text, out.bytes) &&
+            (firstNonAscii(out.bytes.constData(), out.bytes.size()) == out.bytes.size() ||
+             detectEncoding(out.bytes.constData(), out.bytes.size()) == TextEncoding::Windows1252))
+            return out;
+        out.encoding = TextEncoding::Utf8;
+    }
+    // A mark the text begins with would be taken for the file's own: it goes behind one.
+    if (out.encoding == TextEncoding::Utf8WithMark || text.startsWith(QChar(0xFEFF))) {
+        out.encoding = TextEncoding::Utf8WithMark;
+        out.bytes = QByteArray(kMark, 3) + text.toUtf8();
+    } else {
+        out.bytes = text.toUtf8();
+    }
+    return out;
+}
+
+void appendLine(QString& text, const char* data, qsizetype size)
+{
+    const qsizetype first = firstNonAscii(data, size);
+    if (first < size && isValidUtf8(data + first, size - first))
+        text += fromUtf8Whole(data, size);
+    else
+        AppendCodePage(text, data, size);
+}
+
+} // namespace zorbelt
