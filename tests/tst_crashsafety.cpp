@@ -2,6 +2,7 @@
 #include "EntryFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
@@ -44,6 +45,11 @@ private slots:
             (content == a ? sawA : sawB) += 1;
         }
         qInfo("%d kills: %d left the first text, %d the second", kKills, sawA, sawB);
+        // Whatever a kill left behind, the next save there clears: no list shows such a file,
+        // so none may stay to keep the branch from being removed.
+        WriteEntryText(path, "after", kHostEncoding);
+        QCOMPARE(QDir(c.root()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{"e.Node"});
         // Both texts turned up, so the kills did land in the middle of the saving.
         QVERIFY(sawA > 0 && sawB > 0);
     }
