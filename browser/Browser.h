@@ -22,6 +22,8 @@ public:
     Browser(BrowserView& view, LinkServices services);
 
     const BrowserState& state() const { return m_state; }
+    /// The catalogue's top branch.
+    const QString& root() const { return m_root; }
 
     /// Runs once when the window loads. False when the user chose not to create a missing
     /// database folder: the program should end.

@@ -1,5 +1,6 @@
 #include "Catalogue.h"
 #include "DirList.h"
+#include "FindWindow.h"
 #include "Twips.h"
 #include "Window.h"
 
@@ -15,6 +16,7 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 using namespace zorbelt;
 using namespace zorbelt::test;
@@ -422,6 +424,110 @@ private slots:
         QCOMPARE(text, QStringLiteral("No such file or directory"));
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(buttons.size(), 1);
+    }
+
+    // Find, by name and by value: the main window ends on the branch, the kind and the opened
+    // entry, exactly as if chosen by hand, and the commands act there.
+    void findLeadsToTheEntry_data()
+    {
+        QTest::addColumn<bool>("values");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("branch");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("name") << false << "ANNA" << "Contacts" << "ValueNode" << "Anna.Node" << "Anna\n";
+        QTest::newRow("value") << true << "pear" << "" << "ValueNode" << "Shopping.Node" << "Apples\nPears\n";
+        QTest::newRow("file link by target") << true << "notes.txt" << "" << "FileLink" << "Notes.Link.File" << "one\ntwo\n";
+    }
+    void findLeadsToTheEntry()
+    {
+        QFETCH(bool, values);
+        QFETCH(QString, typed);
+        QFETCH(QString, branch);
+        QFETCH(QString, option);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTest::keyClick(m_window.get(), Qt::Key_F, Qt::ControlModifier);
+        FindWindow* find = m_window->findWindow();
+        QVERIFY(find->isVisible());
+        if (values)
+            find->findChild<QCheckBox*>("FindValues")->setChecked(true);
+        auto* text = find->findChild<QLineEdit*>("FindText");
+        QTest::keyClicks(text, typed);
+        QTRY_VERIFY(find->idle());
+        QCOMPARE(find->findChild<QTreeView*>("FindResults")->model()->rowCount(), 1);
+        QTest::keyClick(text, Qt::Key_Return);
+
+        const QString folder = branch.isEmpty() ? m_catalogue->root() : entry(branch);
+        QCOMPARE(control<DirList>("Dir")->path(), folder);
+        QVERIFY(control<QRadioButton>(qPrintable(option))->isChecked());
+        QCOMPARE(control<QLineEdit>("FN")->text(), name);
+        QCOMPARE(control<QListView>("File")->currentIndex().data().toString(), name);
+        QCOMPARE(valueText(), shown);
+        // Remove acts there, as after choosing by hand.
+        click("Remove");
+        QVERIFY(m_reports.isEmpty());
+        QVERIFY(!QFileInfo::exists(JoinPath(folder, name)));
+    }
+
+    // A kind the window offers disabled is listed greyed with its reason and opens nothing.
+    void findListsDisabledKindsGreyed()
+    {
+        m_catalogue->put("Clock.Link.DOS", "date\r\n");
+        m_window->openFind();
+        FindWindow* find = m_window->findWindow();
+        auto* text = find->findChild<QLineEdit*>("FindText");
+        QTest::keyClicks(text, "clock");
+        QTRY_VERIFY(find->idle());
+        auto* results = find->findChild<QTreeView*>("FindResults")->model();
+        QCOMPARE(results->rowCount(), 1);
+        const QModelIndex first = results->index(0, 0);
+        QVERIFY(!(results->flags(first) & Qt::ItemIsEnabled));
+        QVERIFY(results->data(first, Qt::ToolTipRole).toString().contains("DOS link"));
+        QTest::keyClick(text, Qt::Key_Return);
+        QCOMPARE(m_window->browser().state().selectedKind, EntryKind::ValueNode);
+        QVERIFY(control<QLineEdit>("FN")->text().isEmpty());
+        QCOMPARE(m_window->browser().state().dirPath, m_catalogue->root());
+    }
+
+    // Each key does what its button does, and nothing while the button is disabled.
+    void keysRunTheirButtons()
+    {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QCOMPARE(control<QPushButton>("Freshen")->toolTip(), QStringLiteral("Refresh (F5)"));
+        QCOMPARE(control<QPushButton>("Update")->toolTip(), QStringLiteral("Update (Ctrl+S)"));
+
+        openEntry("Shopping.Node");
+        control<QPlainTextEdit>("xValue")->setPlainText("Kiwi\n");
+        control<QPlainTextEdit>("xValue")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); // Refresh is disabled here
+        QCOMPARE(valueText(), QStringLiteral("Kiwi\n"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(Catalogue::read(entry("Shopping.Node")), QByteArray("Kiwi\r\n"));
+
+        click("FileLink");
+        openEntry("Notes.Link.File");
+        Catalogue::write(m_catalogue->temp() + "/notes.txt", "three\r\n");
+        QTest::keyClick(m_window.get(), Qt::Key_F5);
+        QCOMPARE(valueText(), QStringLiteral("three\n"));
+
+        click("Branch"); // Update is disabled here: Ctrl+S writes nothing
+        const QByteArray before = Catalogue::read(entry("Notes.Link.File"));
+        QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(Catalogue::read(entry("Notes.Link.File")), before);
+        QVERIFY(m_reports.isEmpty());
+    }
+
+    void listsShowFullPathsAsTooltips()
+    {
+        auto* list = control<QListView>("File");
+        QCOMPARE(indexOf(list, "Shopping.Node").data(Qt::ToolTipRole).toString(), entry("Shopping.Node"));
+        auto* dir = control<DirList>("Dir");
+        QCOMPARE(indexOf(dir, "Contacts").data(Qt::ToolTipRole).toString(), entry("Contacts"));
     }
 
     void failureGoesThroughTheView()

@@ -66,6 +66,7 @@ void DirList::setPath(const QString& path)
         const QString name = depth == 0 ? step : step.mid(step.lastIndexOf(kSeparator) + 1);
         auto* item = new QListWidgetItem(open, QString(depth, u' ') + name, this);
         item->setData(kPathRole, step);
+        item->setToolTip(step);
         ++depth;
     }
     if (QListWidgetItem* current = item(count() - 1))
@@ -74,6 +75,7 @@ void DirList::setPath(const QString& path)
     for (const QString& folder : folders) {
         auto* item = new QListWidgetItem(closed, QString(depth, u' ') + folder, this);
         item->setData(kPathRole, childOf(path, folder));
+        item->setToolTip(childOf(path, folder));
     }
 }
 

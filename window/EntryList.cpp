@@ -1,15 +1,46 @@
 #include "EntryList.h"
 
+#include "Names.h"
+
 #include <QKeyEvent>
+#include <QStringListModel>
 
 namespace zorbelt {
 
-EntryList::EntryList(QWidget* parent) : QListView(parent)
+class EntryList::Names : public QStringListModel
 {
+public:
+    using QStringListModel::QStringListModel;
+    QString folder;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::ToolTipRole)
+            return JoinPath(folder, QStringListModel::data(index, Qt::DisplayRole).toString());
+        return QStringListModel::data(index, role);
+    }
+};
+
+EntryList::EntryList(QWidget* parent) : QListView(parent), m_names(new Names(this))
+{
+    setModel(m_names);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
     connect(this, &QListView::clicked, this,
             [this](const QModelIndex& index) { emit entryChosen(index.data().toString()); });
+}
+
+void EntryList::showEntries(const QString& folder, const QStringList& names)
+{
+    m_names->folder = folder;
+    m_names->setStringList(names);
+}
+
+void EntryList::showCurrent(const QString& name)
+{
+    const int row = int(m_names->stringList().indexOf(name));
+    if (row >= 0)
+        setCurrentIndex(m_names->index(row));
 }
 
 void EntryList::keyPressEvent(QKeyEvent* event)

@@ -16,6 +16,11 @@ class EntryList : public QListView
 public:
     explicit EntryList(QWidget* parent = nullptr);
 
+    /// Shows the names of folder's entries; each name's tooltip is its full path.
+    void showEntries(const QString& folder, const QStringList& names);
+    /// Makes the named entry the current row, as shown after Find; chooses nothing.
+    void showCurrent(const QString& name);
+
 signals:
     void entryChosen(const QString& name);
     /// Return or Enter on an entry, like a double click.
@@ -23,6 +28,10 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    class Names;
+    Names* m_names;
 };
 
 } // namespace zorbelt

@@ -2,6 +2,7 @@
 
 #include "DirList.h"
 #include "EntryList.h"
+#include "FindWindow.h"
 #include "Twips.h"
 #include "ValueText.h"
 
@@ -16,7 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStringListModel>
+#include <QShortcut>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -83,8 +84,6 @@ void Window::buildControls()
     m_dir = put(new DirList(m_frame1), "Dir", 120, 240, 1815, 2790);
     m_fn = put(new QLineEdit(m_frame1), "FN", 2040, 240, 1935, 285);
     m_file = put(new EntryList(m_frame1), "File", 2040, 600, 1935, 2430);
-    m_fileModel = new QStringListModel(this);
-    m_file->setModel(m_fileModel);
 
     m_frame2 =
         put(new QGroupBox(QStringLiteral("Add/Remove"), this), "Frame2", 4200, 0, 1455, 3135);
@@ -106,6 +105,8 @@ void Window::buildControls()
         put(new QPushButton(QStringLiteral("Update"), m_frame3), "Update", 3840, 240, 855, 285);
     m_freshen =
         put(new QPushButton(QStringLiteral("Refresh"), m_frame3), "Freshen", 4680, 240, 855, 285);
+    m_update->setToolTip(QStringLiteral("Update (Ctrl+S)"));
+    m_freshen->setToolTip(QStringLiteral("Refresh (F5)"));
     m_xValue = put(new QPlainTextEdit(m_frame3), "xValue", 120, 600, 5415, 2085);
     m_xValue->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_xValue->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -219,6 +220,52 @@ void Window::connectControls()
             m_valueEdited = true;
     });
     connect(m_lvap, &QCheckBox::toggled, this, [this](bool on) { m_browser->setLvap(on); });
+
+    // Each key does what its button does, and nothing while the button is disabled.
+    auto keyFor = [this](const QKeySequence& keys, QPushButton* button) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
+    };
+    keyFor(QKeySequence(Qt::Key_F5), m_freshen);
+    keyFor(QKeySequence(Qt::CTRL | Qt::Key_S), m_update);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
+            &Window::openFind);
+}
+
+FindWindow* Window::findWindow()
+{
+    if (!m_find) {
+        m_find = new FindWindow(m_browser->root(), this);
+        m_find->setKindEnabled(
+            [this](EntryKind kind) { return m_browser->state().isKindEnabled(kind); });
+        connect(m_find, &FindWindow::chosen, this, &Window::goTo);
+    }
+    return m_find;
+}
+
+void Window::openFind()
+{
+    findWindow()->open();
+}
+
+// Exactly what the user would do by hand: choose the branch, the kind, the entry, and open it.
+void Window::goTo(const CatalogueEntry& entry)
+{
+    if (!m_browser->state().isKindEnabled(entry.kind))
+        return;
+    run(
+        [&] {
+            m_browser->SetBranchPath(entry.branch);
+            m_browser->SelectKind(entry.kind);
+            m_browser->SelectEntry(entry.name);
+            m_browser->OpenEntry();
+        },
+        true);
+    m_file->showCurrent(entry.name);
+    raise();
+    activateWindow();
 }
 
 void Window::run(const std::function<void()>& operation, bool mayWait)
@@ -249,7 +296,7 @@ void Window::showField(Field field)
         m_dir->setPath(s.dirPath);
         break;
     case Field::FileList:
-        m_fileModel->setStringList(s.fileNames);
+        m_file->showEntries(s.fileFolder, s.fileNames);
         break;
     case Field::Name:
         if (m_fn->text() != s.fnText)

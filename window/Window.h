@@ -19,12 +19,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QStringListModel;
 
 namespace zorbelt {
 
 class DirList;
 class EntryList;
+class FindWindow;
+struct CatalogueEntry;
 
 /// @brief The one window: three frames, seventeen controls, each event one browser operation.
 class Window : public QWidget, public BrowserView
@@ -40,6 +41,12 @@ public:
     bool start();
 
     Browser& browser() { return *m_browser; }
+
+    /// Opens the Find window (Ctrl+F), made on first use.
+    void openFind();
+    FindWindow* findWindow();
+    /// Brings the window to an entry found elsewhere, as if the user had chosen it by hand.
+    void goTo(const CatalogueEntry& entry);
 
     /// Seams for the two modal boxes, so tests answer them instead of a person.
     std::function<void(const QString& description, const QString& title)> failureSeam;
@@ -74,7 +81,6 @@ private:
     DirList* m_dir = nullptr;
     QLineEdit* m_fn = nullptr;
     EntryList* m_file = nullptr;
-    QStringListModel* m_fileModel = nullptr;
     QGroupBox* m_frame2 = nullptr;
     QPushButton* m_add = nullptr;
     QPushButton* m_remove = nullptr;
@@ -86,6 +92,7 @@ private:
     QPushButton* m_freshen = nullptr;
     QPlainTextEdit* m_xValue = nullptr;
     QCheckBox* m_lvap = nullptr;
+    FindWindow* m_find = nullptr;
 
     QString m_shownValue;       ///< the value text as last put into xValue, CR LF line ends
     bool m_valueEdited = false; ///< the user changed xValue since then

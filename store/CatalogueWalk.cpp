@@ -1,0 +1,48 @@
+#include "CatalogueWalk.h"
+
+#include "Listing.h"
+#include "Names.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+namespace zorbelt {
+
+QString CatalogueEntry::path() const
+{
+    return JoinPath(branch, name);
+}
+
+std::optional<EntryKind> kindOfName(const QString& name)
+{
+    for (EntryKind kind : kAllKinds) {
+        if (kind != EntryKind::Branch && name.endsWith(KindSuffix(kind)))
+            return kind;
+    }
+    return std::nullopt;
+}
+
+QList<CatalogueEntry> walkCatalogue(const QString& root, const std::atomic_bool* stop)
+{
+    QList<CatalogueEntry> entries;
+    QSet<QString> seen;
+    QStringList folders = {root};
+    while (!folders.isEmpty() && !(stop && *stop)) {
+        const QString folder = folders.takeFirst();
+        // A link back up the tree would make the walk endless.
+        const QString real = QFileInfo(folder).canonicalFilePath();
+        if (seen.contains(real))
+            continue;
+        seen.insert(real);
+        for (const QString& name : ListEntries(folder, QStringLiteral("*"))) {
+            if (const std::optional<EntryKind> kind = kindOfName(name))
+                entries.append({folder, name, *kind});
+        }
+        const QStringList branches = ListBranches(folder);
+        for (qsizetype i = branches.size() - 1; i >= 0; --i)
+            folders.prepend(JoinPath(folder, branches[i]));
+    }
+    return entries;
+}
+
+} // namespace zorbelt

@@ -1,0 +1,114 @@
+#include "FindResults.h"
+
+namespace zorbelt {
+
+namespace {
+
+enum Column
+{
+    NameColumn,
+    BranchColumn,
+    KindColumn,
+    LineColumn,
+    ColumnCount
+};
+
+QString disabledReason(EntryKind kind)
+{
+    if (kind == EntryKind::PortLink)
+        return QStringLiteral("Port link entries open only when the port-check tool Kelvorn.exe "
+                              "lies beside the program.");
+    return QStringLiteral("The window offers %1 entries disabled, so they are not opened.")
+        .arg(KindCaption(kind));
+}
+
+} // namespace
+
+FindResults::FindResults(const CatalogueSearch& search, QString root, QObject* parent)
+    : QAbstractTableModel(parent), m_search(search), m_root(std::move(root))
+{
+}
+
+void FindResults::restart()
+{
+    beginResetModel();
+    m_rows = int(m_search.hits().size());
+    endResetModel();
+}
+
+void FindResults::grow()
+{
+    const int rows = int(m_search.hits().size());
+    if (rows == m_rows)
+        return;
+    beginInsertRows({}, m_rows, rows - 1);
+    m_rows = rows;
+    endInsertRows();
+}
+
+const CatalogueEntry& FindResults::entryAt(int row) const
+{
+    return m_search.entries()[m_search.hits()[row].entry];
+}
+
+bool FindResults::isChoosable(int row) const
+{
+    return row >= 0 && row < m_rows && (!kindEnabled || kindEnabled(entryAt(row).kind));
+}
+
+int FindResults::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int FindResults::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString FindResults::branchText(const QString& branch) const
+{
+    // Below the root, as the user moves through it; the root itself by its own name.
+    if (branch.size() <= m_root.size())
+        return QStringLiteral("Database");
+    return QStringLiteral("Database") + branch.mid(m_root.size());
+}
+
+QVariant FindResults::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows)
+        return {};
+    const CatalogueEntry& entry = entryAt(index.row());
+    if (role == Qt::DisplayRole) {
+        switch (index.column()) {
+        case NameColumn:
+            return entry.name;
+        case BranchColumn:
+            return branchText(entry.branch);
+        case KindColumn:
+            return KindCaption(entry.kind);
+        case LineColumn:
+            return m_search.hits()[index.row()].line;
+        }
+    } else if (role == Qt::ToolTipRole) {
+        return isChoosable(index.row()) ? entry.path() : disabledReason(entry.kind);
+    }
+    return {};
+}
+
+QVariant FindResults::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    static const char* const kTitles[] = {"Name", "Branch", "Kind", "Matching line"};
+    return QString::fromLatin1(kTitles[section]);
+}
+
+Qt::ItemFlags FindResults::flags(const QModelIndex& index) const
+{
+    if (!isChoosable(index.row()))
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+} // namespace zorbelt

@@ -1,0 +1,231 @@
+#include "FindWindow.h"
+
+#include "FindResults.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QThread>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace zorbelt {
+
+namespace {
+
+// Entries whose lines a loading batch carries back to the window's thread.
+constexpr qsizetype kLinesBatch = 1000;
+// Entries one search call looks at before the clock is read again.
+constexpr qsizetype kSearchBatch = 4096;
+// How long one slice of searching may hold the window's thread.
+constexpr qint64 kSliceMs = 15;
+
+} // namespace
+
+FindWindow::FindWindow(const QString& root, QWidget* parent) : QDialog(parent), m_root(root)
+{
+    setObjectName(QStringLiteral("Find"));
+    setWindowTitle(QStringLiteral("Find"));
+    resize(640, 360);
+
+    m_text = new QLineEdit(this);
+    m_text->setObjectName(QStringLiteral("FindText"));
+    m_text->setAccessibleName(QStringLiteral("Find"));
+    m_text->setPlaceholderText(QStringLiteral("Part of a name"));
+    m_values = new QCheckBox(QStringLiteral("Search values too"), this);
+    m_values->setObjectName(QStringLiteral("FindValues"));
+    m_results = new FindResults(m_search, root, this);
+    m_view = new QTreeView(this);
+    m_view->setObjectName(QStringLiteral("FindResults"));
+    m_view->setAccessibleName(QStringLiteral("Results"));
+    m_view->setRootIsDecorated(false);
+    m_view->setUniformRowHeights(true);
+    m_view->setModel(m_results);
+    m_view->header()->setStretchLastSection(true);
+    m_view->setColumnWidth(0, 160);
+    m_view->setColumnWidth(1, 200);
+    m_view->setColumnWidth(2, 90);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_text);
+    layout->addWidget(m_values);
+    layout->addWidget(m_view);
+
+    m_stepper.setInterval(0);
+    connect(&m_stepper, &QTimer::timeout, this, &FindWindow::searchSlice);
+    connect(m_text, &QLineEdit::textChanged, this, &FindWindow::restartSearch);
+    connect(m_values, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            loadLines();
+        restartSearch();
+    });
+    connect(m_view, &QTreeView::doubleClicked, this,
+            [this](const QModelIndex& index) { choose(index.row()); });
+    m_text->installEventFilter(this);
+    m_view->installEventFilter(this);
+}
+
+FindWindow::~FindWindow()
+{
+    stopWorker();
+}
+
+void FindWindow::setKindEnabled(std::function<bool(EntryKind)> enabled)
+{
+    m_results->kindEnabled = std::move(enabled);
+}
+
+void FindWindow::open()
+{
+    reindex();
+    show();
+    raise();
+    activateWindow();
+    m_text->setFocus();
+    m_text->selectAll();
+}
+
+bool FindWindow::idle() const
+{
+    return m_indexed && !m_stepper.isActive() &&
+           (!m_values->isChecked() || m_search.linesLoaded() == m_search.entries().size());
+}
+
+void FindWindow::stopWorker()
+{
+    if (!m_worker)
+        return;
+    *m_stop = true;
+    m_worker->wait();
+    delete m_worker;
+    m_worker = nullptr;
+}
+
+// Reading runs on a thread of its own; what it read comes back to this one as a queued call,
+// tagged with the generation it was read for, so a read that a newer one replaced is dropped.
+void FindWindow::reindex()
+{
+    stopWorker();
+    ++m_generation;
+    m_indexed = false;
+    m_linesRequested = false;
+    m_stop = std::make_shared<std::atomic_bool>(false);
+    const int generation = m_generation;
+    const QString root = m_root;
+    const std::shared_ptr<std::atomic_bool> stop = m_stop;
+    m_worker = QThread::create([this, generation, root, stop] {
+        QList<CatalogueEntry> entries = walkCatalogue(root, stop.get());
+        if (*stop)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, entries = std::move(entries)]() mutable {
+                takeEntries(generation, std::move(entries));
+            },
+            Qt::QueuedConnection);
+    });
+    m_worker->start();
+}
+
+void FindWindow::takeEntries(int generation, QList<CatalogueEntry> entries)
+{
+    if (generation != m_generation)
+        return;
+    m_search.setEntries(std::move(entries));
+    m_indexed = true;
+    if (m_values->isChecked())
+        loadLines();
+    restartSearch();
+}
+
+void FindWindow::loadLines()
+{
+    if (!m_indexed || m_linesRequested)
+        return;
+    m_linesRequested = true;
+    stopWorker();
+    m_stop = std::make_shared<std::atomic_bool>(false);
+    const int generation = m_generation;
+    const QList<CatalogueEntry> entries = m_search.entries();
+    const std::shared_ptr<std::atomic_bool> stop = m_stop;
+    m_worker = QThread::create([this, generation, entries, stop] {
+        for (qsizetype first = 0; first < entries.size() && !*stop; first += kLinesBatch) {
+            QList<QStringList> lines;
+            const qsizetype end = std::min(entries.size(), first + kLinesBatch);
+            for (qsizetype i = first; i < end && !*stop; ++i)
+                lines.append(CatalogueSearch::searchableLines(entries[i]));
+            if (*stop)
+                return;
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation, first, lines = std::move(lines)]() mutable {
+                    takeLines(generation, first, std::move(lines));
+                },
+                Qt::QueuedConnection);
+        }
+    });
+    m_worker->start();
+}
+
+void FindWindow::takeLines(int generation, qsizetype first, QList<QStringList> lines)
+{
+    if (generation != m_generation)
+        return;
+    m_search.addLines(first, lines);
+    if (!m_stepper.isActive() && m_values->isChecked())
+        m_stepper.start(); // a search that waited for these lines goes on
+}
+
+void FindWindow::restartSearch()
+{
+    m_search.start(m_text->text(), m_values->isChecked());
+    m_results->restart();
+    // The first slice runs at once, so a name search shows its results with the key itself.
+    searchSlice();
+}
+
+void FindWindow::searchSlice()
+{
+    QElapsedTimer clock;
+    clock.start();
+    bool done = false;
+    const qsizetype before = m_search.hits().size();
+    do {
+        done = m_search.step(kSearchBatch);
+    } while (!done && !m_search.waitingForLines() && clock.elapsed() < kSliceMs);
+    if (m_search.hits().size() != before)
+        m_results->grow();
+    // Lines still being read start it again as they come in.
+    if (!done && !m_search.waitingForLines())
+        m_stepper.start();
+    else
+        m_stepper.stop();
+}
+
+void FindWindow::choose(int row)
+{
+    if (m_results->isChoosable(row))
+        emit chosen(m_results->entryAt(row));
+}
+
+bool FindWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        const QModelIndex current = m_view->currentIndex();
+        choose(current.isValid() ? current.row() : 0);
+        return true;
+    }
+    if (watched == m_text && key == Qt::Key_Down && m_results->rowCount() > 0) {
+        m_view->setFocus();
+        m_view->setCurrentIndex(m_results->index(0, 0));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace zorbelt
