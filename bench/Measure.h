@@ -19,6 +19,9 @@ double cpuMs();
 /// One result line: name, our median, the floor's median, their ratio and the target.
 void report(const QString& name, double ours, double floor, double target,
             const QString& unit = "ms");
+/// A line for a measure whose target is a time of its own, printed beside its floor.
+void reportAgainst(const QString& name, double ours, double floor, double target,
+                   const QString& unit);
 /// A line for a measure with no floor: the value against its target.
 void reportValue(const QString& name, double value, double target, const QString& unit);
 

@@ -4,6 +4,7 @@
 // Usage: zorbelt_bench            all measures
 //        zorbelt_bench NAME...    only the measures whose names start with one of NAME
 #include "Children.h"
+#include "FindBench.h"
 #include "Measure.h"
 #include "Workload.h"
 
@@ -255,5 +256,7 @@ int main(int argc, char** argv)
         measureCommandWait(temp.path());
     if (wanted("port_check"))
         measurePortCheck();
+    if (wanted("find"))
+        measureFind(temp.path(), toolFolder());
     return 0;
 }

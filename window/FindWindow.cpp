@@ -70,6 +70,8 @@ FindWindow::FindWindow(const QString& root, QWidget* parent) : QDialog(parent), 
 FindWindow::~FindWindow()
 {
     stopWorker();
+    // The dialog hides itself after these members are gone; the view must not ask for rows then.
+    m_view->setModel(nullptr);
 }
 
 void FindWindow::setKindEnabled(std::function<bool(EntryKind)> enabled)
