@@ -28,6 +28,7 @@
 
 #include <dirent.h>
 #include <fnmatch.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -231,6 +232,39 @@ void measurePortCheck()
     report("port_check_1_1024", ours, floor, 1.0);
 }
 
+// The whole range against a host that answers nothing: a loopback address silenced by a firewall
+// rule (root only), against the floor of one timeout.
+void measurePortCheckSilent()
+{
+    auto nft = [](const QStringList& arguments) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start("nft", arguments);
+        return process.waitForFinished(10000) && process.exitCode() == 0;
+    };
+    if (::geteuid() != 0 || !nft({"add", "table", "inet", "zbbench"})) {
+        QTextStream(stdout) << "port_check_silent_1_65535    skipped: needs root and nft to make "
+                               "127.0.0.9 silent\n";
+        return;
+    }
+    nft({"add", "chain", "inet", "zbbench", "input", "{ type filter hook input priority 0; }"});
+    nft({"add", "rule", "inet", "zbbench", "input", "ip", "daddr", "127.0.0.9", "tcp", "dport",
+         "1-65535", "drop"});
+    QList<double> runs;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QProcess tool;
+        tool.setStandardOutputFile(QProcess::nullDevice());
+        tool.start(toolFolder() + "/Kelvorn.exe", {"127.0.0.9", "1-65535"});
+        if (!tool.waitForFinished(600'000))
+            qFatal("the port check did not finish");
+        runs.append(timer.nsecsElapsed() / 1e6);
+    }
+    nft({"delete", "table", "inet", "zbbench"});
+    report("port_check_silent_1_65535", median(runs), 1000.0, 5.0);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -254,8 +288,10 @@ int main(int argc, char** argv)
         measureStartUp(temp.path());
     if (wanted("wait"))
         measureCommandWait(temp.path());
-    if (wanted("port_check"))
+    if (wanted("port_check_1"))
         measurePortCheck();
+    if (wanted("port_check_silent"))
+        measurePortCheckSilent();
     if (wanted("find"))
         measureFind(temp.path(), toolFolder());
     return 0;

@@ -1,7 +1,11 @@
 #include <QCoreApplication>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -83,6 +87,33 @@ private slots:
             if (port == open)
                 QCOMPARE(line, QString("127.0.0.1:%1 open").arg(port));
         }
+    }
+
+    // A host that answers nothing on any port: every port of the whole range is reported, in
+    // order, as no answer. Needs root for the firewall rule that makes loopback silent.
+    void silentHostReportsEveryPort()
+    {
+        if (::geteuid() != 0 || QStandardPaths::findExecutable("nft").isEmpty())
+            QSKIP("needs root and nft to make a loopback address silent");
+        auto nft = [](const QStringList& arguments) {
+            QProcess process;
+            process.setProcessChannelMode(QProcess::MergedChannels);
+            process.start("nft", arguments);
+            return process.waitForFinished(10000) && process.exitCode() == 0;
+        };
+        nft({"delete", "table", "inet", "zbtest"});
+        if (!nft({"add", "table", "inet", "zbtest"}))
+            QSKIP("nft cannot add a table here (no nf_tables in this kernel or container)");
+        const auto cleanup = qScopeGuard([&] { nft({"delete", "table", "inet", "zbtest"}); });
+        QVERIFY(nft({"add", "chain", "inet", "zbtest", "input", "{ type filter hook input priority 0; }"}));
+        QVERIFY(nft({"add", "rule", "inet", "zbtest", "input", "ip", "daddr", "127.0.0.9", "tcp", "dport", "1-65535", "drop"}));
+        const Run run = runTool({"--timeout", "100", "127.0.0.9", "1-65535"});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 65535);
+        for (int port = 1; port <= 65535; port += 4681)
+            QCOMPARE(lines[port - 1], QString("127.0.0.9:%1 no answer").arg(port));
+        QCOMPARE(lines.last(), QStringLiteral("127.0.0.9:65535 no answer"));
     }
 
     void badArguments_data()

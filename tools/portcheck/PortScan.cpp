@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,12 +16,14 @@ namespace portcheck {
 
 namespace {
 
-constexpr size_t kBatch = 256;
+// Descriptors kept back for the process itself (standard streams, the resolver).
+constexpr size_t kReserved = 32;
 
 struct Attempt
 {
     int fd = -1;
     size_t index = 0;
+    std::chrono::steady_clock::time_point deadline;
 };
 
 State finishConnect(int fd)
@@ -35,63 +38,105 @@ State finishConnect(int fd)
                                                                                : State::Closed;
 }
 
-void scanBatch(const addrinfo* address, const std::vector<int>& ports, size_t first, size_t count,
-               int timeoutMs, std::vector<Result>& results)
+// Starts a connect to ports[i]; the attempt is pending unless it ended at once.
+bool startConnect(const addrinfo* address, const std::vector<int>& ports, size_t i,
+                  std::vector<Result>& results, Attempt& attempt)
 {
-    std::vector<Attempt> pending;
-    for (size_t i = first; i < first + count; ++i) {
-        const int fd =
-            socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                   address->ai_protocol);
-        if (fd < 0) {
-            results[i].state = State::NoAnswer;
-            continue;
-        }
-        sockaddr_storage target{};
-        std::memcpy(&target, address->ai_addr, address->ai_addrlen);
-        const auto port = htons(uint16_t(ports[i]));
-        if (address->ai_family == AF_INET6)
-            reinterpret_cast<sockaddr_in6*>(&target)->sin6_port = port;
-        else
-            reinterpret_cast<sockaddr_in*>(&target)->sin_port = port;
-        if (connect(fd, reinterpret_cast<sockaddr*>(&target), address->ai_addrlen) == 0) {
-            results[i].state = State::Open;
-            close(fd);
-        } else if (errno == EINPROGRESS) {
-            pending.push_back({fd, i});
-        } else {
-            results[i].state = State::Closed;
-            close(fd);
-        }
+    const int fd = socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
+                          address->ai_protocol);
+    if (fd < 0) {
+        results[i].state = State::NoAnswer;
+        return false;
     }
+    sockaddr_storage target{};
+    std::memcpy(&target, address->ai_addr, address->ai_addrlen);
+    const auto port = htons(uint16_t(ports[i]));
+    if (address->ai_family == AF_INET6)
+        reinterpret_cast<sockaddr_in6*>(&target)->sin6_port = port;
+    else
+        reinterpret_cast<sockaddr_in*>(&target)->sin_port = port;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&target), address->ai_addrlen) == 0) {
+        results[i].state = State::Open;
+    } else if (errno == EINPROGRESS) {
+        attempt = {fd, i, {}};
+        return true;
+    } else {
+        results[i].state = State::Closed;
+    }
+    close(fd);
+    return false;
+}
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!pending.empty()) {
+// As many connects in flight as the descriptors allow, each with its own deadline: a new one
+// starts the moment another ends, so a host that answers nothing costs about one timeout per
+// `inFlight` ports, not one per batch.
+void scanAddress(const addrinfo* address, const std::vector<int>& ports, int timeoutMs,
+                 size_t inFlight, std::vector<Result>& results)
+{
+    using Clock = std::chrono::steady_clock;
+    std::vector<Attempt> pending;
+    std::vector<pollfd> polls;
+    size_t next = 0;
+    while (next < ports.size() || !pending.empty()) {
+        while (next < ports.size() && pending.size() < inFlight) {
+            Attempt attempt;
+            if (startConnect(address, ports, next, results, attempt)) {
+                attempt.deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+                pending.push_back(attempt);
+            }
+            ++next;
+        }
+        if (pending.empty())
+            continue;
+        // Attempts start in order, so the first one pending has the earliest deadline.
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            break;
-        std::vector<pollfd> polls;
+            pending.front().deadline - Clock::now());
+        polls.clear();
         for (const Attempt& attempt : pending)
             polls.push_back({attempt.fd, POLLOUT, 0});
-        const int ready = poll(polls.data(), polls.size(), int(left.count()));
+        const int ready =
+            poll(polls.data(), polls.size(), int(std::max<long long>(0, left.count() + 1)));
         if (ready < 0 && errno != EINTR)
             break;
-        std::vector<Attempt> still;
+        const auto now = Clock::now();
+        size_t kept = 0;
         for (size_t k = 0; k < pending.size(); ++k) {
+            const Attempt& attempt = pending[k];
             if (polls[k].revents) {
-                results[pending[k].index].state = finishConnect(pending[k].fd);
-                close(pending[k].fd);
+                results[attempt.index].state = finishConnect(attempt.fd);
+                close(attempt.fd);
+            } else if (now >= attempt.deadline) {
+                results[attempt.index].state = State::NoAnswer;
+                close(attempt.fd);
             } else {
-                still.push_back(pending[k]);
+                pending[kept++] = attempt;
             }
         }
-        pending.swap(still);
+        pending.resize(kept);
     }
     for (const Attempt& attempt : pending) {
         results[attempt.index].state = State::NoAnswer;
         close(attempt.fd);
     }
+}
+
+size_t descriptorsForConnects()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return 1024;
+    // Enough for every port at once where the process may raise its hard limit; otherwise the
+    // soft limit rises to the hard one, which needs nobody's leave.
+    const rlim_t wanted = 65536 + kReserved;
+    const rlimit everything{wanted, std::max(wanted, limit.rlim_max)};
+    if (limit.rlim_cur < wanted && setrlimit(RLIMIT_NOFILE, &everything) != 0 &&
+        limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const rlim_t usable = limit.rlim_cur == RLIM_INFINITY ? 65536 : limit.rlim_cur;
+    return usable > kReserved * 2 ? size_t(usable - kReserved) : kReserved;
 }
 
 } // namespace
@@ -165,6 +210,7 @@ bool scan(const std::string& host, const std::vector<int>& ports, int timeoutMs,
     }
     // A name such as "localhost" may stand for several addresses (::1 and 127.0.0.1); a port
     // counts as open when any of them accepts, as closed when any refuses.
+    const size_t inFlight = descriptorsForConnects();
     results.clear();
     for (const int port : ports)
         results.push_back({port, State::NoAnswer});
@@ -172,9 +218,7 @@ bool scan(const std::string& host, const std::vector<int>& ports, int timeoutMs,
         std::vector<Result> these(results);
         for (Result& result : these)
             result.state = State::NoAnswer;
-        for (size_t first = 0; first < ports.size(); first += kBatch)
-            scanBatch(address, ports, first, std::min(kBatch, ports.size() - first), timeoutMs,
-                      these);
+        scanAddress(address, ports, timeoutMs, inFlight, these);
         for (size_t i = 0; i < results.size(); ++i)
             results[i].state = std::min(results[i].state, these[i].state);
     }

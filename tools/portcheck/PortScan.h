@@ -26,8 +26,8 @@ bool parseNumber(const std::string& text, int low, int high, int& value);
 /// "80", "1-1024", "22,80,8000-8010": the ports in the order given, ranges expanded.
 bool parsePorts(const std::string& text, std::vector<int>& ports);
 
-/// Tries every port at once (in batches that fit the process's file limit), each bounded by
-/// timeoutMs, on every address the host resolves to. False with error set when the host cannot
+/// Tries the ports with as many connects in flight as the open-file limit allows (its soft value
+/// raised to the hard one), each bounded by timeoutMs, on every address the host resolves to. False with error set when the host cannot
 /// be resolved.
 bool scan(const std::string& host, const std::vector<int>& ports, int timeoutMs,
           std::vector<Result>& results, std::string& error);
