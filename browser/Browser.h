@@ -46,7 +46,11 @@ public:
     // What the user types goes straight into the state; nothing runs.
     void setNameText(const QString& text) { m_state.fnText = text; }
     void setTargetText(const QString& text) { m_state.yValueText = text; }
-    void setValueText(const QString& text) { m_state.xValueText = text; }
+    void setValueText(const QString& text)
+    {
+        m_state.xValueText = text;
+        m_state.xValueLines.reset();
+    }
     void setLvap(bool on) { m_state.lvap = on; }
 
 private:

@@ -42,6 +42,7 @@ void Browser::SelectEntry(const QString& name)
 void Browser::OpenEntry()
 {
     m_state.xValueText.clear();
+    m_state.xValueLines.reset();
     m_state.yValueText.clear();
     m_view.showField(Field::Value);
     m_view.showField(Field::Target);
@@ -86,7 +87,10 @@ void Browser::OpenEntry()
 void Browser::RefreshLink()
 {
     const LinkRequest request{m_state.selectedKind, m_state.yValueText, m_state.lvap};
-    zorbelt::RefreshLink(request, m_state.xValueText, m_services);
+    LinkValue value{std::move(m_state.xValueText), std::move(m_state.xValueLines)};
+    zorbelt::RefreshLink(request, value, m_services);
+    m_state.xValueText = std::move(value.text);
+    m_state.xValueLines = std::move(value.lines);
     m_view.showField(Field::Value);
 }
 

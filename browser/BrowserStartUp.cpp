@@ -68,6 +68,7 @@ void Browser::SelectKind(EntryKind kind)
 void Browser::ClearFields()
 {
     m_state.xValueText.clear();
+    m_state.xValueLines.reset();
     m_view.showField(Field::Value);
     m_state.yValueText.clear();
     m_view.showField(Field::Target);

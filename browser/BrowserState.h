@@ -1,11 +1,13 @@
 #pragma once
 
 #include "EntryKind.h"
+#include "TextLines.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <memory>
 
 namespace zorbelt {
 
@@ -34,6 +36,9 @@ struct BrowserState
     BoxColour yValueColour = BoxColour::WindowBackground;
 
     QString xValueText; ///< xValue: the value box, CR LF line ends
+    /// xValue: a link's result read from its file as it is shown; when set it comes before
+    /// xValueText, which then holds nothing.
+    std::shared_ptr<const TextLines> xValueLines;
     bool xValueEnabled = true;
     bool xValueLocked = false;
     BoxColour xValueColour = BoxColour::WindowBackground;

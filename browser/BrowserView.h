@@ -11,7 +11,7 @@ enum class Field
     FileList, ///< fileFolder, filePattern, fileNames
     Name,     ///< fnText
     Target,   ///< yValueText, yValueEnabled, yValueColour
-    Value,    ///< xValueText, xValueEnabled, xValueLocked, xValueColour
+    Value,    ///< xValueText, xValueLines, xValueEnabled, xValueLocked, xValueColour
     Kinds,    ///< selectedKind, kindEnabled
     Buttons,  ///< freshenEnabled, updateEnabled
 };

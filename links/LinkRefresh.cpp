@@ -8,7 +8,7 @@ namespace zorbelt {
 
 namespace {
 
-void runAndLoad(const CommandLine& command, const LinkRequest& request, QString& value,
+void runAndLoad(const CommandLine& command, const LinkRequest& request, LinkValue& value,
                 LinkServices& services)
 {
     const TaskId task = services.launcher.launch(command, WindowStyle::MinimizedWithFocus);
@@ -19,7 +19,7 @@ void runAndLoad(const CommandLine& command, const LinkRequest& request, QString&
 
 } // namespace
 
-void RefreshLink(const LinkRequest& request, QString& value, LinkServices& services)
+void RefreshLink(const LinkRequest& request, LinkValue& value, LinkServices& services)
 {
     if (request.target.isEmpty())
         return;
@@ -35,7 +35,7 @@ void RefreshLink(const LinkRequest& request, QString& value, LinkServices& servi
             break;
         case EntryKind::RegistryLink: {
             const RegistryTarget parts = SplitRegistryTarget(request.target);
-            value = services.settings.GetSetting(parts.application, parts.section, parts.key);
+            value.text = services.settings.GetSetting(parts.application, parts.section, parts.key);
             break;
         }
         case EntryKind::PortLink:

@@ -1,9 +1,12 @@
 #include "TextLoader.h"
 
+#include "Failure.h"
+#include "FileLines.h"
 #include "TextEncoding.h"
 #include "TextSource.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 namespace zorbelt {
@@ -26,9 +29,10 @@ public:
         return int(std::clamp(left, 0.0, kLoadLimitSeconds) * 1000.0) + 20;
     }
 
+    /// Lets the window repaint now and then; the clock is read only every so many lines.
     void keepAlive()
     {
-        if (!m_services.keepAlive)
+        if (!m_services.keepAlive || ++m_lines % 4096 != 0)
             return;
         const double t = now();
         if (t - m_lastKeepAlive >= 0.1) {
@@ -41,37 +45,60 @@ private:
     LinkServices& m_services;
     double m_start;
     double m_lastKeepAlive = m_start;
+    quint32 m_lines = 0;
 };
+
+// A plain file: its lines are indexed where they lie. The time test runs before each line.
+void indexFile(TextSource& source, LinkValue& value, LoadTimer& timer)
+{
+    const int fd = source.duplicateDescriptor();
+    if (fd < 0)
+        throw Failure::fromErrno(errno);
+    auto lines = std::make_shared<FileLines>(fd);
+    value.lines = lines;
+    bool lineOpen = false;
+    while (!source.atEnd(0) && !timer.expired()) {
+        const TextSource::Piece piece = source.next(0);
+        if (!lineOpen)
+            lines->lineStarts(piece.offset);
+        lines->lineGrows(piece.size);
+        lineOpen = !piece.lineEnded;
+        timer.keepAlive();
+    }
+}
+
+// A pipe or a device: read into memory, bounded, every wait bounded by what is left of the limit.
+bool readSource(TextSource& source, LinkValue& value, LoadTimer& timer)
+{
+    while (!source.atEnd(timer.waitMs()) && !timer.expired()) {
+        const TextSource::Piece piece = source.next(timer.waitMs());
+        appendLine(value.text, piece.data, piece.size);
+        if (piece.lineEnded)
+            value.text += QLatin1String("\r\n");
+        if (value.text.size() > kLoadLimitCharacters)
+            return false;
+        timer.keepAlive();
+    }
+    return true;
+}
 
 } // namespace
 
-void LoadTextFile(const QString& path, bool lvap, QString& value, LinkServices& services)
+void LoadTextFile(const QString& path, bool lvap, LinkValue& value, LinkServices& services)
 {
     LoadTimer timer(services);
     QString message = kUsingAssociatedProgram;
-    std::unique_ptr<TextSource> source;
     if (!lvap) {
-        source = std::make_unique<TextSource>(path);
-        bool tooLarge = false;
-        // Only a pipe or a device ever waits, so a plain file reads the clock once per line.
-        auto waitMs = [&] { return source->waitable() ? timer.waitMs() : 0; };
-        while (!source->atEnd(waitMs()) && !timer.expired()) {
-            const TextSource::Piece piece = source->next(waitMs());
-            appendLine(value, piece.data, piece.size);
-            if (piece.lineEnded)
-                value += QLatin1String("\r\n");
-            if (value.size() > kLoadLimitCharacters) {
-                tooLarge = true;
-                break;
-            }
-            timer.keepAlive();
-        }
-        if (!tooLarge && !timer.expired())
+        TextSource source(path);
+        const bool whole = source.waitable() ? readSource(source, value, timer)
+                                             : (indexFile(source, value, timer), true);
+        if (whole && !timer.expired())
             return;
         message = kLoadTimeout;
     }
     services.launcher.launch(StartCommand(path), WindowStyle::MinimizedWithFocus);
-    value = message;
+    value.lines.reset();
+    value.text = message;
 }
 
 } // namespace zorbelt

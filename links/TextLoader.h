@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LinkServices.h"
+#include "TextLines.h"
 
 #include <QString>
 
@@ -12,17 +13,22 @@ inline const QString kLoadTimeout = QStringLiteral("Load timeout. Using associat
 /// Seconds a load may take; the limit is passed only when strictly more have gone by.
 inline constexpr double kLoadLimitSeconds = 5.0;
 
-/// Characters a load may gather before it counts as too slow to show: past this the file goes to
-/// its associated program exactly as on the time limit, so a huge file or an endless device
-/// never holds an unbounded amount of memory.
+/// Characters a pipe or a device may deliver before it counts as endless: such a source has no
+/// size and cannot be read again, so what it gives is held in memory, and past this bound it
+/// goes to its associated program exactly as on the time limit. A plain file has no bound.
 inline constexpr qsizetype kLoadLimitCharacters = qsizetype(32) << 20;
 
-/// @brief Appends the file's lines, each followed by CR LF, to value, under the time limit.
+/// @brief Makes value show the file's lines, under the time limit.
+///
+/// A plain file is indexed, not held: value.lines reads each line from the file when it is shown,
+/// so a file of any size loads in memory that grows with its number of lines / 64. A pipe or a
+/// device is read into value.text, each line followed by CR LF. Either way each line decodes as
+/// UTF-8 when it is valid UTF-8, else as Windows-1252.
 ///
 /// With lvap on nothing is read: the file goes to its associated program ("Start " + path) and
 /// value becomes "Using associated program...". A load that runs past the limit does the same with
 /// "Load timeout. Using associated program...". Failures (the file cannot be opened or read, the
 /// launch is refused) pass to the caller, with value left as far as the load got.
-void LoadTextFile(const QString& path, bool lvap, QString& value, LinkServices& services);
+void LoadTextFile(const QString& path, bool lvap, LinkValue& value, LinkServices& services);
 
 } // namespace zorbelt

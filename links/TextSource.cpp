@@ -1,6 +1,7 @@
 #include "TextSource.h"
 
 #include "Failure.h"
+#include "TextEncoding.h"
 
 #include <QFile>
 
@@ -18,23 +19,6 @@ namespace {
 constexpr qsizetype kReadSize = 1 << 20;
 // The longest piece handed out without a line end; beyond it a line comes in several pieces.
 constexpr qsizetype kPieceSize = 1 << 16;
-
-// Where a piece of a long line may end without cutting a UTF-8 sequence in two, so each piece
-// decodes as the whole line would. At most three bytes go back; they start the next piece.
-qsizetype utf8Boundary(const char* data, qsizetype size)
-{
-    const auto* s = reinterpret_cast<const unsigned char*>(data);
-    for (qsizetype back = 1; back <= 3 && back <= size; ++back) {
-        const unsigned char b = s[size - back];
-        if (b < 0x80)
-            return size; // ASCII: nothing is cut
-        if (b >= 0xC0) {
-            const qsizetype length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-            return length > back && back < size ? size - back : size;
-        }
-    }
-    return size;
-}
 
 } // namespace
 
@@ -68,6 +52,8 @@ bool TextSource::fill(int waitMs)
         return false;
     if (m_pos > 0) {
         m_buffer.remove(0, m_pos);
+        m_base += m_pos;
+        m_scanned = std::max<qsizetype>(0, m_scanned - m_pos);
         m_pos = 0;
     }
     if (m_waitable) {
@@ -122,20 +108,28 @@ bool TextSource::atEnd(int waitMs)
 TextSource::Piece TextSource::next(int waitMs)
 {
     skipPendingLf();
-    qsizetype searched = m_pos;
     for (;;) {
         const char* base = m_buffer.constData();
-        for (qsizetype i = searched; i < m_buffer.size(); ++i) {
-            const char c = base[i];
-            if (c == '\n' || c == '\r') {
-                Piece piece{base + m_pos, i - m_pos, true};
-                m_pos = i + 1;
-                if (c == '\r')
-                    m_skipLf = true;
-                skipPendingLf();
-                return piece;
-            }
+        // What lies before m_scanned holds no line end: a long line is searched once, not once
+        // for every piece handed out of it.
+        const char* from = base + std::max(m_pos, m_scanned);
+        const char* end = base + m_buffer.size();
+        // memchr runs many bytes a step; a lone CR (old Mac text) is looked for only before the
+        // next LF.
+        const char* lf = static_cast<const char*>(std::memchr(from, '\n', size_t(end - from)));
+        const char* limit = lf ? lf : end;
+        const char* cr = static_cast<const char*>(std::memchr(from, '\r', size_t(limit - from)));
+        if (const char* hit = cr ? cr : lf) {
+            const qsizetype i = hit - base;
+            Piece piece{base + m_pos, i - m_pos, true, m_base + m_pos};
+            m_pos = i + 1;
+            m_scanned = m_pos;
+            if (*hit == '\r')
+                m_skipLf = true;
+            skipPendingLf();
+            return piece;
         }
+        m_scanned = m_buffer.size();
         const qsizetype pending = m_buffer.size() - m_pos;
         if (m_eof || pending >= kPieceSize) {
             qsizetype take = std::min(pending, kPieceSize);
@@ -143,23 +137,25 @@ TextSource::Piece TextSource::next(int waitMs)
                 take = utf8Boundary(m_buffer.constData() + m_pos, take);
             // The last bytes of the file end their line; nothing at all ends none (a pipe that
             // closed while the caller waited).
-            Piece piece{m_buffer.constData() + m_pos, take, m_eof && take == pending && take > 0};
+            Piece piece{m_buffer.constData() + m_pos, take, m_eof && take == pending && take > 0,
+                        m_base + m_pos};
             m_pos += take;
             return piece;
         }
-        searched = m_buffer.size() - m_pos;
-        if (!fill(waitMs)) {
-            if (!m_eof) {
-                // Nothing more came in time: hand out what there is, the line is not over.
-                const qsizetype take =
-                    utf8Boundary(m_buffer.constData() + m_pos, m_buffer.size() - m_pos);
-                Piece piece{m_buffer.constData() + m_pos, take, false};
-                m_pos += take;
-                return piece;
-            }
+        if (!fill(waitMs) && !m_eof) {
+            // Nothing more came in time: hand out what there is, the line is not over.
+            const qsizetype take =
+                utf8Boundary(m_buffer.constData() + m_pos, m_buffer.size() - m_pos);
+            Piece piece{m_buffer.constData() + m_pos, take, false, m_base + m_pos};
+            m_pos += take;
+            return piece;
         }
-        searched = m_pos + searched; // fill() moved the data to the front of the buffer
     }
+}
+
+int TextSource::duplicateDescriptor() const
+{
+    return ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
 }
 
 } // namespace zorbelt

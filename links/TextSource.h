@@ -22,6 +22,8 @@ public:
 
     /// Whether reads may have to wait (a pipe or a device rather than a plain file).
     bool waitable() const { return m_waitable; }
+    /// A descriptor of the same file, the caller's to close; -1 when the host gives none.
+    int duplicateDescriptor() const;
 
     /// True when nothing is left. May wait up to waitMs for a pipe or device to deliver.
     bool atEnd(int waitMs);
@@ -31,6 +33,7 @@ public:
         const char* data; ///< the bytes without the line end, valid until the next call
         qsizetype size;
         bool lineEnded; ///< false when the line goes on in the next piece
+        qint64 offset;  ///< where in the file the piece begins
     };
     /// The next line, or the next bounded piece of a long line. Waits at most waitMs for more.
     Piece next(int waitMs);
@@ -45,6 +48,8 @@ private:
     bool m_skipLf = false;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
+    qint64 m_base = 0;       ///< the file offset of m_buffer's first byte
+    qsizetype m_scanned = 0; ///< m_buffer holds no line end before this index
 };
 
 } // namespace zorbelt

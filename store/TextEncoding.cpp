@@ -147,6 +147,21 @@ EncodedText encodeText(QStringView text, TextEncoding preferred)
     return out;
 }
 
+qsizetype utf8Boundary(const char* data, qsizetype size)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(data);
+    for (qsizetype back = 1; back <= 3 && back <= size; ++back) {
+        const unsigned char b = s[size - back];
+        if (b < 0x80)
+            return size; // ASCII: nothing is cut
+        if (b >= 0xC0) {
+            const qsizetype length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+            return length > back && back < size ? size - back : size;
+        }
+    }
+    return size;
+}
+
 void appendLine(QString& text, const char* data, qsizetype size)
 {
     const qsizetype first = firstNonAscii(data, size);

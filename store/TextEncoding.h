@@ -53,6 +53,10 @@ struct EncodedText
 /// no encoding holds (an unpaired surrogate), rather than write a replacement.
 EncodedText encodeText(QStringView text, TextEncoding preferred);
 
+/// Where bytes cut off at size may end without cutting a UTF-8 sequence in two, so the piece
+/// decodes as the whole would: size, or up to three bytes less.
+qsizetype utf8Boundary(const char* data, qsizetype size);
+
 /// Appends one line of loaded text: UTF-8 when it is valid UTF-8, else Windows-1252, so a file
 /// mixing both still shows every line as written.
 void appendLine(QString& text, const char* data, qsizetype size);

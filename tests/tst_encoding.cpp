@@ -140,7 +140,7 @@ private slots:
         f.browser.SelectEntry(name);
         f.browser.OpenEntry();
         QCOMPARE(f.state().yValueText, stored);
-        QCOMPARE(f.state().xValueText, QStringLiteral("found\r\n"));
+        QCOMPARE(f.shownValue(), QStringLiteral("found\r\n"));
     }
 };
 

@@ -45,10 +45,10 @@ struct RealRefresh
 
     QString refresh(EntryKind kind, const QString& target, bool lvap = false)
     {
-        QString value;
         RefreshLink({kind, target, lvap}, value, services);
-        return value;
+        return value.toText();
     }
+    LinkValue value;
     bool injected() const
     {
         return QFileInfo::exists(catalogue.program() + "/INJECTED") ||
@@ -114,7 +114,6 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::newRow("/dev/zero") << "zero";
         QTest::newRow("FIFO nobody writes") << "fifo";
-        QTest::newRow("1 GB file without line ends") << "huge";
     }
     void endlessSources()
     {
@@ -124,10 +123,6 @@ private slots:
         if (source == "fifo") {
             path = r.catalogue.temp() + "/pipe";
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        } else if (source == "huge") {
-            path = r.catalogue.temp() + "/huge.bin";
-            QFile huge(path);
-            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 30));
         }
         QElapsedTimer timer;
         timer.start();
@@ -137,6 +132,23 @@ private slots:
             QVERIFY(timer.elapsed() > kLoadLimitSeconds * 1000);
         QCOMPARE(m_urls.opened.size(), 1);
         QCOMPARE(m_urls.opened.first().toLocalFile(), path);
+        QVERIFY2(peakRssKb() < 512 * 1024, qPrintable(QString::number(peakRssKb())));
+    }
+
+    // A plain file of a gigabyte without one line end is one line, indexed where it lies: it
+    // shows its beginning, is never held whole and is not handed away.
+    void gigabyteLineLoadsInBoundedMemory()
+    {
+        RealRefresh r;
+        const QString path = r.catalogue.temp() + "/huge.bin";
+        QFile huge(path);
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 30));
+        huge.close();
+        RefreshLink({EntryKind::FileLink, path, false}, r.value, r.services);
+        QVERIFY(r.value.lines);
+        QCOMPARE(r.value.lines->lineCount(), 1);
+        QCOMPARE(r.value.lines->line(0), QString(kMaxShownLineBytes, QChar(0)));
+        QVERIFY(m_urls.opened.isEmpty());
         QVERIFY2(peakRssKb() < 512 * 1024, qPrintable(QString::number(peakRssKb())));
     }
 
@@ -182,7 +194,7 @@ private slots:
         f.browser.SelectKind(EntryKind::FileLink);
         f.browser.SelectEntry("bin.Link.File");
         f.browser.OpenEntry();
-        QVERIFY(f.state().xValueText.size() > 1000);
+        QVERIFY(f.state().xValueLines && f.state().xValueLines->lineCount() > 10);
         QVERIFY(f.view.failures.isEmpty());
     }
 

@@ -74,9 +74,9 @@ private slots:
         HostSettings settings;
         LinkServices services{launcher, settings, clock, c.program(), {}};
         QDir::setCurrent(c.temp());
-        QString result;
+        LinkValue result;
         RefreshLink({EntryKind::EXELink, target, false}, result, services);
-        QCOMPARE(result, value);
+        QCOMPARE(result.toText(), value);
         QVERIFY(!QFileInfo::exists(c.temp() + "/INJECTED"));
         QVERIFY(!QFileInfo::exists(c.program() + "/INJECTED"));
     }
@@ -129,9 +129,9 @@ private slots:
                                                                ? DosLinkCommand("echo new", c.program())
                                                                : PortLinkCommand("80", c.program()),
                                                            WindowStyle::MinimizedWithFocus));
-        QString value = "shown before";
+        LinkValue value{"shown before", {}};
         RefreshLink({kind, kind == EntryKind::EXELink ? "echo new" : "80", false}, value, services);
-        QCOMPARE(value, QString());
+        QCOMPARE(value.toText(), QString());
         QVERIFY(launcher.TaskFinished(12345)); // a task never launched is finished
     }
 
@@ -143,11 +143,11 @@ private slots:
         SteadyClock clock;
         HostSettings settings;
         LinkServices services{launcher, settings, clock, c.program(), {}};
-        QString value;
+        LinkValue value;
         RefreshLink({EntryKind::EXELink, "echo first; echo more", false}, value, services);
-        QCOMPARE(value, QStringLiteral("first\r\nmore\r\n"));
+        QCOMPARE(value.toText(), QStringLiteral("first\r\nmore\r\n"));
         RefreshLink({EntryKind::EXELink, "echo second", false}, value, services);
-        QCOMPARE(value, QStringLiteral("second\r\n"));
+        QCOMPARE(value.toText(), QStringLiteral("second\r\n"));
     }
 
     // The tool gets the target as words: shell syntax stays literal text in its arguments.
@@ -172,12 +172,12 @@ private slots:
         HostSettings settings;
         LinkServices services{launcher, settings, clock, c.program(), {}};
         QDir::setCurrent(c.program());
-        QString value;
+        LinkValue value;
         RefreshLink({EntryKind::PortLink, target, false}, value, services);
         QStringList words;
         for (const QString& word : QProcess::splitCommand(target))
             words.append('[' + word + "]\r\n");
-        QCOMPARE(value, words.join(QString()));
+        QCOMPARE(value.toText(), words.join(QString()));
         QVERIFY(!QFileInfo::exists(c.program() + "/INJECTED"));
     }
 

@@ -82,7 +82,7 @@ private slots:
         FakeClock clock;
         LinkServices services{launcher, settings, clock, c.program(), {}};
 
-        QString result = "old";
+        LinkValue result{"old", {}};
         RefreshLink({kind, expand(target), lvap}, result, services);
 
         QStringList texts;
@@ -92,7 +92,7 @@ private slots:
         for (const QString& text : std::as_const(launched))
             expected.append(expand(text));
         QCOMPARE(texts, expected);
-        QCOMPARE(result, value);
+        QCOMPARE(result.toText(), value);
     }
 
     void commandPieces()
@@ -119,10 +119,10 @@ private slots:
         FakeSettings settings;
         FakeClock clock;
         LinkServices services{launcher, settings, clock, c.program(), {}};
-        QString value;
+        LinkValue value;
         RefreshLink({EntryKind::EXELink, "true", false}, value, services);
         QCOMPARE(launcher.finishedCalls, 7);
-        QCOMPARE(value, QStringLiteral("done\r\n"));
+        QCOMPARE(value.toText(), QStringLiteral("done\r\n"));
     }
 
     void refusedLaunchIsSilent()
@@ -133,7 +133,7 @@ private slots:
         FakeSettings settings;
         FakeClock clock;
         LinkServices services{launcher, settings, clock, c.program(), {}};
-        QString value = "old";
+        LinkValue value{"old", {}};
         RefreshLink({EntryKind::PortLink, "80", false}, value, services);
         QVERIFY(value.isEmpty());
     }

@@ -137,7 +137,7 @@ private slots:
         f.browser.setTargetText("old target");
         f.browser.SelectEntry("e.Node");
         f.browser.OpenEntry();
-        QCOMPARE(f.state().xValueText, value);
+        QCOMPARE(f.shownValue(), value);
         QCOMPARE(f.state().yValueText, target.replace("%F", file));
         QVERIFY(f.view.failures.isEmpty());
         QVERIFY(f.launcher.launched.isEmpty());
@@ -155,7 +155,7 @@ private slots:
         QVERIFY(QFile::remove(JoinPath(f.catalogue.root(), "empty.Node")));
         f.browser.SelectEntry("full.Node");
         f.browser.OpenEntry();
-        QCOMPARE(f.state().xValueText, QStringLiteral("x\r\n"));
+        QCOMPARE(f.shownValue(), QStringLiteral("x\r\n"));
     }
 
     void openingAPortLinkRefreshesIt()
@@ -171,7 +171,7 @@ private slots:
         f.browser.OpenEntry();
         QCOMPARE(f.launcher.launched.size(), 1);
         QCOMPARE(f.launcher.launched.first().subject, QStringLiteral("80"));
-        QCOMPARE(f.state().xValueText, QStringLiteral("127.0.0.1:80 open\r\n"));
+        QCOMPARE(f.shownValue(), QStringLiteral("127.0.0.1:80 open\r\n"));
     }
 
     void openingAMissingNameReportsIt()
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(f.view.failures.size(), 1);
         QCOMPARE(f.view.failures.first().title, QStringLiteral("Can't open node!"));
         QCOMPARE(f.view.failures.first().description, QStringLiteral("No such file or directory"));
-        QVERIFY(f.state().xValueText.isEmpty());
+        QVERIFY(f.shownValue().isEmpty());
         QVERIFY(f.state().yValueText.isEmpty());
     }
 
@@ -198,7 +198,7 @@ private slots:
         f.browser.setLvap(true);
         f.browser.setTargetText("/some/notes.txt");
         f.browser.RefreshLink();
-        QCOMPARE(f.state().xValueText, kUsingAssociatedProgram);
+        QCOMPARE(f.shownValue(), kUsingAssociatedProgram);
         QCOMPARE(f.launcher.launched.size(), 1);
         QCOMPARE(f.launcher.launched.first().text, QStringLiteral("Start /some/notes.txt"));
     }

@@ -17,7 +17,8 @@ struct Loader
     FakeSettings settings;
     FakeClock clock;
     LinkServices services{launcher, settings, clock, QStringLiteral("/nowhere"), {}};
-    QString value;
+    LinkValue value;
+    QString text() const { return value.toText(); }
 
     bool load(const QString& path, bool lvap = false)
     {
@@ -60,10 +61,10 @@ private slots:
         QTest::newRow("mixed line by line")
             << QByteArray("Zo\xC3\xAB\ncaf\xE9\nplain\n\xC3\xA9\xFF\n")
             << QString::fromUtf16(u"Zo\u00EB\r\ncaf\u00E9\r\nplain\r\n\u00C3\u00A9\u00FF\r\n");
-        // Longer than one piece, with a character across the piece boundary.
+        // Longer than is shown, with a character across the cut: shown up to where it begins.
         QTest::newRow("long UTF-8 line")
             << QByteArray(65535, 'a') + "\xE2\x82\xAC" + QByteArray(70000, 'b') + "\n"
-            << QString(65535, u'a') + QChar(0x20AC) + QString(70000, u'b') + "\r\n";
+            << QString(65535, u'a') + "\r\n";
         QTest::newRow("empty file") << QByteArray() << "";
     }
     void lines()
@@ -73,16 +74,16 @@ private slots:
         Catalogue c;
         Loader l;
         QVERIFY(l.load(c.put("f.txt", bytes)));
-        QCOMPARE(l.value, value);
+        QCOMPARE(l.text(), value);
         QVERIFY(l.launcher.launched.isEmpty());
     }
 
     void associatedProgramInsteadOfReading()
     {
         Loader l;
-        l.value = "before";
+        l.value.text = "before";
         QVERIFY(l.load("/no/such/file.txt", true));
-        QCOMPARE(l.value, kUsingAssociatedProgram);
+        QCOMPARE(l.text(), kUsingAssociatedProgram);
         QCOMPARE(l.launchedTexts(), QStringList{"Start /no/such/file.txt"});
         QCOMPARE(l.launcher.launched.first().form, CommandLine::Form::Start);
         QCOMPARE(l.launcher.launched.first().subject, QStringLiteral("/no/such/file.txt"));
@@ -117,10 +118,10 @@ private slots:
         l.clock.step = step;
         QVERIFY(l.load(path));
         if (timeout) {
-            QCOMPARE(l.value, kLoadTimeout);
+            QCOMPARE(l.text(), kLoadTimeout);
             QCOMPARE(l.launchedTexts(), QStringList{"Start " + path});
         } else {
-            QCOMPARE(l.value, QStringLiteral("a\r\nb\r\nc\r\n"));
+            QCOMPARE(l.text(), QStringLiteral("a\r\nb\r\nc\r\n"));
             QVERIFY(l.launcher.launched.isEmpty());
         }
     }
@@ -133,7 +134,7 @@ private slots:
         l.clock.step = 2.0;
         l.launcher.refuse = true;
         QVERIFY(!l.load(path));
-        QCOMPARE(l.value, QStringLiteral("a\r\nb\r\n"));
+        QCOMPARE(l.text(), QStringLiteral("a\r\nb\r\n"));
     }
 
     void endlessDeviceEndsWithTheTimeoutMessage()
@@ -142,17 +143,42 @@ private slots:
         Loader l;
         l.clock.step = 0.01;
         QVERIFY(l.load("/dev/zero"));
-        QCOMPARE(l.value, kLoadTimeout);
+        QCOMPARE(l.text(), kLoadTimeout);
         QCOMPARE(l.launchedTexts(), QStringList{"Start /dev/zero"});
     }
 
-    void hugeLineIsLoadedInPiecesAndWhole()
+    // A line longer than a read is indexed as one line; what is shown of it is its beginning,
+    // so no line, however long, is held whole.
+    void hugeLineIsOneLineShownFromItsStart()
     {
         Catalogue c;
         const QByteArray line(300000, 'x');
         Loader l;
         QVERIFY(l.load(c.put("long.txt", line + "\r\nend")));
-        QCOMPARE(l.value, QString::fromLatin1(line) + "\r\nend\r\n");
+        QVERIFY(l.value.lines);
+        QCOMPARE(l.value.lines->lineCount(), 2);
+        QCOMPARE(l.value.lines->line(0), QString(kMaxShownLineBytes, u'x'));
+        QCOMPARE(l.value.lines->line(1), QStringLiteral("end"));
+        QCOMPARE(l.value.lines->longestLine(), kMaxShownLineBytes);
+    }
+
+    // Lines are found again by their index, wherever they lie: every line of a file of many
+    // lines of mixed ends and lengths, read back in any order.
+    void everyLineIsFoundByItsIndex()
+    {
+        Catalogue c;
+        QByteArray bytes;
+        QStringList expected;
+        for (int i = 0; i < 1000; ++i) {
+            const QByteArray line = QByteArray::number(i) + QByteArray(i % 37 == 0 ? 70000 : i % 7, '.');
+            bytes += line + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+            expected.append(QString::fromLatin1(line.left(kMaxShownLineBytes)));
+        }
+        Loader l;
+        QVERIFY(l.load(c.put("many.txt", bytes)));
+        QCOMPARE(l.value.lines->lineCount(), 1000);
+        for (int i : {999, 0, 500, 37, 38, 1, 998, 64, 63, 65, 740})
+            QCOMPARE(l.value.lines->line(i), expected[i]);
     }
 
     void crLfSplitAcrossReadsIsOneLineEnd()
@@ -165,8 +191,8 @@ private slots:
         bytes.append("\nz\r\n");
         Loader l;
         QVERIFY(l.load(c.put("split.txt", bytes)));
-        QCOMPARE(l.value.count(QStringLiteral("\r\n")), 2);
-        QVERIFY(l.value.endsWith(QStringLiteral("y\r\nz\r\n")));
+        QCOMPARE(l.text().count(QStringLiteral("\r\n")), 2);
+        QVERIFY(l.text().endsWith(QStringLiteral("y\r\nz\r\n")));
     }
 
     void fifoWithoutWriterTimesOut()
@@ -177,7 +203,7 @@ private slots:
         Loader l;
         l.clock.step = 6.0; // the first wait already finds the limit passed
         QVERIFY(l.load(fifo));
-        QCOMPARE(l.value, kLoadTimeout);
+        QCOMPARE(l.text(), kLoadTimeout);
         QCOMPARE(l.launchedTexts(), QStringList{"Start " + fifo});
     }
 };

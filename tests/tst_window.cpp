@@ -1,10 +1,15 @@
 #include "Catalogue.h"
+#include "UrlRecorder.h"
 #include "DirList.h"
 #include "FindWindow.h"
+#include "LinkView.h"
 #include "Twips.h"
 #include "Window.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QScopeGuard>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -74,7 +79,22 @@ private:
             QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
     }
     void openEntry(const QString& name) { clickItem(control<QListView>("File"), name, true); }
-    QString valueText() { return control<QPlainTextEdit>("xValue")->toPlainText(); }
+    /// The value box on screen: the editor for values, the link view for link results.
+    QWidget* valueBox()
+    {
+        auto* view = control<LinkView>("xValue");
+        return view->isVisible() ? static_cast<QWidget*>(view) : control<QPlainTextEdit>("xValue");
+    }
+    bool valueLocked()
+    {
+        return qobject_cast<LinkView*>(valueBox()) || control<QPlainTextEdit>("xValue")->isReadOnly();
+    }
+    QString valueText()
+    {
+        if (auto* view = qobject_cast<LinkView*>(valueBox()))
+            return view->lines() ? view->lines()->text(0, view->lines()->lineCount() - 1).replace("\r\n", "\n") : QString();
+        return control<QPlainTextEdit>("xValue")->toPlainText();
+    }
     QString entry(const QString& name) { return JoinPath(m_catalogue->root(), name); }
 
 private slots:
@@ -180,7 +200,8 @@ private slots:
             chain.append(w->objectName());
             do {
                 w = w->nextInFocusChain();
-            } while (w->objectName().isEmpty() || !expected.contains(w->objectName()));
+            } while (w->objectName().isEmpty() || !expected.contains(w->objectName()) ||
+                     !w->isVisible()); // the value box's other form is hidden
         }
         QCOMPARE(chain, expected);
     }
@@ -221,8 +242,8 @@ private slots:
         control<QLineEdit>("FN")->setText("typed");
         click(qPrintable(option));
         QVERIFY(control<QRadioButton>(qPrintable(option))->isChecked());
-        QCOMPARE(control<QPlainTextEdit>("xValue")->isEnabled(), xEnabled);
-        QCOMPARE(control<QPlainTextEdit>("xValue")->isReadOnly(), xReadOnly);
+        QCOMPARE(valueBox()->isEnabled(), xEnabled);
+        QCOMPARE(valueLocked(), xReadOnly);
         QCOMPARE(control<QLineEdit>("yValue")->isEnabled(), yEnabled);
         QCOMPARE(control<QPushButton>("Freshen")->isEnabled(), freshen);
         QCOMPARE(control<QPushButton>("Update")->isEnabled(), update);
@@ -332,8 +353,71 @@ private slots:
         click("PortLink");
         openEntry("Local.Link.Port");
         QCOMPARE(valueText(), QString("127.0.0.1:%1 open\n").arg(m_server.serverPort()));
-        QCOMPARE(m_window->browser().state().xValueText,
+        const BrowserState& state = m_window->browser().state();
+        QCOMPARE(LinkValue({state.xValueText, state.xValueLines}).toText(),
                  QString("127.0.0.1:%1 open\r\n").arg(m_server.serverPort()));
+    }
+
+    // The link view: keys move and select, Ctrl+A and Ctrl+C copy what is selected, the mouse
+    // selects, and it shows plain texts (a message) as well as a file's lines.
+    void linkViewSelectsAndCopies()
+    {
+        QByteArray lines;
+        for (int i = 0; i < 500; ++i)
+            lines += "line " + QByteArray::number(i) + "\r\n";
+        const QString path = Catalogue::write(m_catalogue->temp() + "/many.txt", lines);
+        m_catalogue->put("Many.Link.File", path.toUtf8() + "\r\n");
+        click("ValueNode");
+        click("FileLink");
+        openEntry("Many.Link.File");
+        auto* view = qobject_cast<LinkView*>(valueBox());
+        QVERIFY(view);
+        QCOMPARE(view->accessibleName(), QStringLiteral("Value"));
+        QCOMPARE(view->font(), control<QPlainTextEdit>("xValue")->font());
+        QCOMPARE(view->lines()->lineCount(), 500);
+        view->setFocus();
+
+        QTest::keyClick(view, Qt::Key_End);
+        QCOMPARE(view->firstShownLine() + view->shownLineCount() - 1, 499);
+        QTest::keyClick(view, Qt::Key_Home);
+        QCOMPARE(view->firstShownLine(), 0);
+        QTest::keyClick(view, Qt::Key_PageDown);
+        QVERIFY(view->firstShownLine() > 0);
+        QTest::keyClick(view, Qt::Key_Home);
+
+        // Shift with the keys: all of line 0 and "line" of line 1.
+        QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(view->selectedText(), QStringLiteral("line 0\nline"));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("line 0\nline"));
+
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1(lines).replace("\r\n", "\n").chopped(1));
+
+        // The mouse: a press and a drag along the first line select what it passed over.
+        QTest::keyClick(view, Qt::Key_Home);
+        const int y = view->fontMetrics().height() / 2;
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, QPoint(1, y));
+        QMouseEvent drag(QEvent::MouseMove, QPointF(view->viewport()->width() - 2, y),
+                         view->viewport()->mapToGlobal(QPointF(view->viewport()->width() - 2, y)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &drag);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, QPoint(view->viewport()->width() - 2, y));
+        QCOMPARE(view->selectedText(), QStringLiteral("line 0"));
+
+        // A message is shown in the same view.
+        UrlRecorder desktop;
+        QDesktopServices::setUrlHandler("file", &desktop, "open");
+        const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler("file"); });
+        click("LVAP");
+        click("Freshen");
+        QCOMPARE(desktop.opened.size(), 1);
+        QCOMPARE(valueBox(), static_cast<QWidget*>(view));
+        QCOMPARE(valueText(), QStringLiteral("Using associated program...\n"));
     }
 
     void typedTargetIsSaved()

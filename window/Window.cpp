@@ -3,6 +3,7 @@
 #include "DirList.h"
 #include "EntryList.h"
 #include "FindWindow.h"
+#include "LinkView.h"
 #include "Twips.h"
 #include "ValueText.h"
 
@@ -115,6 +116,11 @@ void Window::buildControls()
     valueFont.setStyleHint(QFont::Serif);
     valueFont.setPointSizeF(6.75);
     m_xValue->setFont(valueFont);
+    m_linkView = put(new LinkView(m_frame3), "xValue", 120, 600, 5415, 2085);
+    m_linkView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_linkView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_linkView->setFont(valueFont);
+    m_linkView->hide();
     m_lvap = put(new QCheckBox(QStringLiteral("Load via associated program"), m_frame3), "LVAP",
                  3120, 2760, 2415, 255);
 
@@ -124,6 +130,7 @@ void Window::buildControls()
     m_file->setAccessibleName(QStringLiteral("Entries"));
     m_yValue->setAccessibleName(QStringLiteral("Target"));
     m_xValue->setAccessibleName(QStringLiteral("Value"));
+    m_linkView->setAccessibleName(QStringLiteral("Value"));
     for (QAbstractButton* button : captionedButtons())
         button->setAccessibleName(button->text());
 
@@ -133,7 +140,7 @@ void Window::buildControls()
     QList<QWidget*> order = {m_dir, m_fn, m_file, m_add, m_remove};
     for (QRadioButton* option : m_kinds)
         order.append(option);
-    order << m_yValue << m_update << m_freshen << m_xValue << m_lvap;
+    order << m_yValue << m_update << m_freshen << m_xValue << m_linkView << m_lvap;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -181,6 +188,7 @@ void Window::fitCaptions()
             font.setPointSizeF(size);
             setFont(font);
             m_xValue->setFont(valueFont);
+            m_linkView->setFont(valueFont);
         }
         if (fits())
             break;
@@ -335,18 +343,38 @@ void Window::showTarget()
 void Window::showValue()
 {
     const BrowserState& s = m_browser->state();
-    // The text is put into the widget only when it changed: a large value is shown once.
-    if (m_valueEdited || s.xValueText != m_shownValue) {
+    // A link's result goes to the view that reads only the lines on screen; values to the editor.
+    const bool link = s.xValueLocked;
+    m_xValue->setVisible(!link);
+    m_linkView->setVisible(link);
+    if (link) {
+        showLinkValue();
+    } else if (m_valueEdited || s.xValueText != m_shownValue) {
+        // The text is put into the editor only when it changed: a large value is shown once.
         m_shownValue = s.xValueText;
         m_xValue->setPlainText(toWidgetText(m_shownValue));
         m_valueEdited = false;
     }
-    m_xValue->setEnabled(s.xValueEnabled);
-    m_xValue->setReadOnly(s.xValueLocked);
-    m_xValue->setTextInteractionFlags(s.xValueLocked
-                                          ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
-                                          : Qt::TextEditorInteraction);
-    setBoxColour(m_xValue, s.xValueColour);
+    for (QWidget* box : {static_cast<QWidget*>(m_xValue), static_cast<QWidget*>(m_linkView)}) {
+        box->setEnabled(s.xValueEnabled);
+        setBoxColour(box, s.xValueColour);
+    }
+}
+
+void Window::showLinkValue()
+{
+    const BrowserState& s = m_browser->state();
+    if (s.xValueLines) {
+        if (m_linkView->lines() != s.xValueLines)
+            m_linkView->setLines(s.xValueLines);
+        m_linkText.reset();
+        return;
+    }
+    // A text (a setting, a message) is shown as lines of its own, made once per text.
+    if (!m_linkText || *m_linkText != s.xValueText) {
+        m_linkText = s.xValueText;
+        m_linkView->setLines(std::make_shared<StringLines>(s.xValueText));
+    }
 }
 
 void Window::setBoxColour(QWidget* box, BoxColour colour)

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -25,6 +26,7 @@ namespace zorbelt {
 class DirList;
 class EntryList;
 class FindWindow;
+class LinkView;
 struct CatalogueEntry;
 
 /// @brief The one window: three frames, seventeen controls, each event one browser operation.
@@ -69,6 +71,7 @@ private:
     void run(const std::function<void()>& operation, bool mayWait = false);
     void syncValueText();
     void showValue();
+    void showLinkValue();
     void showTarget();
     void setBoxColour(QWidget* box, BoxColour colour);
 
@@ -91,12 +94,14 @@ private:
     QPushButton* m_update = nullptr;
     QPushButton* m_freshen = nullptr;
     QPlainTextEdit* m_xValue = nullptr;
+    LinkView* m_linkView = nullptr; ///< the value box for link kinds, in the same place
     QCheckBox* m_lvap = nullptr;
     FindWindow* m_find = nullptr;
 
-    QString m_shownValue;       ///< the value text as last put into xValue, CR LF line ends
-    bool m_valueEdited = false; ///< the user changed xValue since then
-    bool m_showing = false;     ///< a change comes from the browser, not the user
+    QString m_shownValue;              ///< the value text as last put into xValue, CR LF line ends
+    bool m_valueEdited = false;        ///< the user changed xValue since then
+    std::optional<QString> m_linkText; ///< the text the link view shows, when it shows one
+    bool m_showing = false;            ///< a change comes from the browser, not the user
 };
 
 } // namespace zorbelt

@@ -20,6 +20,9 @@ struct BrowserFixture
     }
 
     const BrowserState& state() const { return browser.state(); }
+    /// What the value box shows, as one text with CR LF line ends, whether held or read from a
+    /// file.
+    QString shownValue() const { return LinkValue{state().xValueText, state().xValueLines}.toText(); }
 
     Catalogue catalogue;
     RecordingView view;

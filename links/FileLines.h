@@ -1,0 +1,49 @@
+#pragma once
+
+#include "TextLines.h"
+
+#include <QHash>
+
+#include <vector>
+
+namespace zorbelt {
+
+/// @brief The lines of a plain file, read where they lie: an index of where lines start, kept
+/// sparse (every 64th line, and the line after any long one), and a small cache of decoded
+/// lines. Memory grows with the number of lines / 64, never with the file; nothing is mapped.
+class FileLines : public TextLines
+{
+public:
+    /// Takes ownership of fd, an open descriptor of the file.
+    explicit FileLines(int fd);
+    ~FileLines() override;
+    FileLines(const FileLines&) = delete;
+    FileLines& operator=(const FileLines&) = delete;
+
+    // Built by the loader as it reads, line by line.
+    /// A line begins at this offset of the file.
+    void lineStarts(qint64 offset);
+    /// The line that began last is this many bytes longer.
+    void lineGrows(qint64 bytes);
+
+    qint64 lineCount() const override { return m_count; }
+    QString line(qint64 index) const override;
+    qint64 longestLine() const override { return std::min(m_longest, kMaxShownLineBytes); }
+
+private:
+    struct Mark
+    {
+        qint64 line;
+        qint64 offset;
+    };
+    qint64 offsetOf(qint64 index) const;
+
+    int m_fd;
+    std::vector<Mark> m_marks;
+    qint64 m_count = 0;
+    qint64 m_current = 0; ///< bytes of the line that began last
+    qint64 m_longest = 0;
+    mutable QHash<qint64, QString> m_cache;
+};
+
+} // namespace zorbelt

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace zorbelt {
+
+/// The most of one line that is shown; the rest of a longer line is never read.
+inline constexpr qint64 kMaxShownLineBytes = 64 * 1024;
+
+/// @brief Lines to show, read on demand: a view asks only for those on screen.
+class TextLines
+{
+public:
+    virtual ~TextLines() = default;
+    virtual qint64 lineCount() const = 0;
+    /// Line `index` without its end, at most kMaxShownLineBytes of it.
+    virtual QString line(qint64 index) const = 0;
+    /// The length of the longest line, in characters as far as shown: how far to scroll.
+    virtual qint64 longestLine() const = 0;
+
+    /// Lines first to last (inclusive), each followed by CR LF.
+    QString text(qint64 first, qint64 last) const;
+};
+
+/// @brief The lines of a text held in memory (CR LF line ends; a last line without one counts).
+class StringLines : public TextLines
+{
+public:
+    explicit StringLines(QString text);
+    qint64 lineCount() const override { return m_starts.size(); }
+    QString line(qint64 index) const override;
+    qint64 longestLine() const override { return m_longest; }
+
+private:
+    QString m_text;
+    QList<qsizetype> m_starts;
+    qint64 m_longest = 0;
+};
+
+/// @brief What a refresh shows: a file's lines, read where they lie, or a text held here (a
+/// setting, a message, what a pipe delivered).
+struct LinkValue
+{
+    QString text; ///< CR LF line ends
+    std::shared_ptr<const TextLines> lines;
+
+    void clear()
+    {
+        text.clear();
+        lines.reset();
+    }
+    bool isEmpty() const { return text.isEmpty() && (!lines || lines->lineCount() == 0); }
+    /// The lines, then the text, as one text with CR LF line ends: for copying and for tests.
+    QString toText() const;
+};
+
+} // namespace zorbelt

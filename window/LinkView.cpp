@@ -1,0 +1,260 @@
+#include "LinkView.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <climits>
+
+namespace zorbelt {
+
+namespace {
+
+// A scroll bar counts in int; past that many lines the view stops at the last it can reach.
+qint64 reachable(qint64 lines)
+{
+    return std::min<qint64>(lines, INT_MAX);
+}
+
+} // namespace
+
+LinkView::LinkView(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setBackgroundRole(QPalette::Base);
+    verticalScrollBar()->setSingleStep(1);
+}
+
+void LinkView::setLines(std::shared_ptr<const TextLines> lines)
+{
+    m_lines = std::move(lines);
+    m_anchor = m_cursor = Position{};
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    updateScrollBars();
+    viewport()->update();
+}
+
+qint64 LinkView::firstShownLine() const
+{
+    return verticalScrollBar()->value();
+}
+
+int LinkView::shownLineCount() const
+{
+    return std::max(1, viewport()->height() / fontMetrics().height());
+}
+
+void LinkView::updateScrollBars()
+{
+    const int page = shownLineCount();
+    verticalScrollBar()->setRange(0, int(std::max<qint64>(0, reachable(lineCount()) - page)));
+    verticalScrollBar()->setPageStep(page);
+    const qint64 longest = m_lines ? m_lines->longestLine() : 0;
+    const qint64 width = longest * fontMetrics().averageCharWidth() + 4;
+    horizontalScrollBar()->setRange(
+        0, int(std::clamp<qint64>(width - viewport()->width(), 0, INT_MAX)));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    horizontalScrollBar()->setSingleStep(fontMetrics().averageCharWidth() * 2);
+}
+
+void LinkView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void LinkView::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateScrollBars();
+}
+
+void LinkView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    const QFontMetrics metrics = fontMetrics();
+    const int height = metrics.height();
+    const int left = 2 - horizontalScrollBar()->value();
+    const qint64 first = firstShownLine();
+    const Position from = std::min(m_anchor, m_cursor);
+    const Position to = std::max(m_anchor, m_cursor);
+    const QPalette& colours = palette();
+    for (int row = 0; row <= shownLineCount() && first + row < lineCount(); ++row) {
+        const qint64 index = first + row;
+        const QString text = lineAt(index);
+        const int top = row * height;
+        const int baseline = top + metrics.ascent();
+        // The selected part of this line, if any, on the highlight colour.
+        qsizetype start = 0;
+        qsizetype end = 0;
+        if (from.line <= index && index <= to.line && from != to) {
+            start = index == from.line ? std::min(from.column, text.size()) : 0;
+            end = index == to.line ? std::min(to.column, text.size()) : text.size();
+        }
+        painter.setPen(colours.color(QPalette::Text));
+        painter.drawText(left, baseline, text);
+        if (end > start || (from != to && index > from.line && index < to.line)) {
+            const int x0 = left + metrics.horizontalAdvance(text.left(start));
+            const int x1 = left + metrics.horizontalAdvance(text.left(end)) +
+                           (index < to.line ? metrics.averageCharWidth() : 0);
+            painter.fillRect(QRect(x0, top, x1 - x0, height), colours.color(QPalette::Highlight));
+            painter.setPen(colours.color(QPalette::HighlightedText));
+            painter.drawText(x0, baseline, text.mid(start, end - start));
+        }
+        if (hasFocus() && index == m_cursor.line) {
+            const int x = left + metrics.horizontalAdvance(text.left(m_cursor.column));
+            painter.setPen(colours.color(QPalette::Text));
+            painter.drawLine(x, top, x, top + height - 1);
+        }
+    }
+}
+
+LinkView::Position LinkView::positionAt(const QPoint& point) const
+{
+    if (lineCount() == 0)
+        return {};
+    const qint64 line = std::clamp<qint64>(firstShownLine() + point.y() / fontMetrics().height(), 0,
+                                           lineCount() - 1);
+    const QString text = lineAt(line);
+    const int x = point.x() - 2 + horizontalScrollBar()->value();
+    // The column whose left edge is nearest the point.
+    qsizetype low = 0;
+    qsizetype high = text.size();
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        const int edge = fontMetrics().horizontalAdvance(text.left(mid));
+        const int before = fontMetrics().horizontalAdvance(text.left(mid - 1));
+        if ((edge + before) / 2 <= x)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return {line, low};
+}
+
+void LinkView::showPosition(const Position& position)
+{
+    const qint64 first = firstShownLine();
+    const int page = shownLineCount();
+    if (position.line < first)
+        verticalScrollBar()->setValue(int(reachable(position.line)));
+    else if (position.line >= first + page)
+        verticalScrollBar()->setValue(int(reachable(position.line - page + 1)));
+    const int x = fontMetrics().horizontalAdvance(lineAt(position.line).left(position.column));
+    QScrollBar* bar = horizontalScrollBar();
+    if (x < bar->value())
+        bar->setValue(x);
+    else if (x > bar->value() + viewport()->width() - 8)
+        bar->setValue(x - viewport()->width() + 8);
+}
+
+void LinkView::moveTo(Position to, bool extend)
+{
+    if (lineCount() == 0)
+        return;
+    to.line = std::clamp<qint64>(to.line, 0, lineCount() - 1);
+    to.column = std::clamp<qsizetype>(to.column, 0, lineAt(to.line).size());
+    m_cursor = to;
+    if (!extend)
+        m_anchor = to;
+    showPosition(to);
+    viewport()->update();
+}
+
+QString LinkView::selectedText() const
+{
+    const Position from = std::min(m_anchor, m_cursor);
+    const Position to = std::max(m_anchor, m_cursor);
+    if (from == to)
+        return {};
+    QString text;
+    for (qint64 line = from.line; line <= to.line; ++line) {
+        const QString whole = lineAt(line);
+        const qsizetype start = line == from.line ? from.column : 0;
+        const qsizetype end = line == to.line ? to.column : whole.size();
+        text += whole.mid(start, end - start);
+        if (line != to.line)
+            text += u'\n';
+    }
+    return text;
+}
+
+void LinkView::copySelection() const
+{
+    const QString text = selectedText();
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+void LinkView::keyPressEvent(QKeyEvent* event)
+{
+    if (event == QKeySequence::SelectAll) {
+        m_anchor = {};
+        const qint64 last = std::max<qint64>(0, lineCount() - 1);
+        m_cursor = {last, lineAt(last).size()};
+        viewport()->update();
+        return;
+    }
+    if (event == QKeySequence::Copy) {
+        copySelection();
+        return;
+    }
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    const int page = shownLineCount();
+    Position to = m_cursor;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        to.line -= 1;
+        break;
+    case Qt::Key_Down:
+        to.line += 1;
+        break;
+    case Qt::Key_PageUp:
+        to.line -= page;
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - page);
+        break;
+    case Qt::Key_PageDown:
+        to.line += page;
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + page);
+        break;
+    case Qt::Key_Home:
+        to = {0, 0};
+        break;
+    case Qt::Key_End:
+        to.line = std::max<qint64>(0, lineCount() - 1);
+        to.column = lineAt(to.line).size();
+        break;
+    case Qt::Key_Left:
+        to.column -= 1;
+        break;
+    case Qt::Key_Right:
+        to.column += 1;
+        break;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    moveTo(to, extend);
+}
+
+void LinkView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    setFocus(Qt::MouseFocusReason);
+    moveTo(positionAt(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
+}
+
+void LinkView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        moveTo(positionAt(event->position().toPoint()), true);
+}
+
+} // namespace zorbelt

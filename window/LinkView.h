@@ -1,0 +1,65 @@
+#pragma once
+
+#include "TextLines.h"
+
+#include <QAbstractScrollArea>
+
+#include <memory>
+
+namespace zorbelt {
+
+/// @brief The value box for link kinds: shows a link's lines, read only, whatever their number.
+/// It asks its TextLines only for the lines on screen, so a gigabyte file shows at once in
+/// memory that does not grow with the file. Scroll bars, wheel, Up/Down, Page Up/Down, Home and
+/// End (first and last line), Left/Right, selection by mouse and by Shift with the keys, Ctrl+A
+/// and Ctrl+C behave as in a read-only text box.
+class LinkView : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    explicit LinkView(QWidget* parent = nullptr);
+
+    void setLines(std::shared_ptr<const TextLines> lines);
+    const std::shared_ptr<const TextLines>& lines() const { return m_lines; }
+    /// What is selected, lines joined with "\n".
+    QString selectedText() const;
+    /// The first line on screen.
+    qint64 firstShownLine() const;
+    /// Lines that fit on screen at once.
+    int shownLineCount() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct Position
+    {
+        qint64 line = 0;
+        qsizetype column = 0;
+        bool operator<(const Position& o) const
+        {
+            return line != o.line ? line < o.line : column < o.column;
+        }
+        bool operator==(const Position& o) const = default;
+    };
+
+    qint64 lineCount() const { return m_lines ? m_lines->lineCount() : 0; }
+    QString lineAt(qint64 line) const { return m_lines ? m_lines->line(line) : QString(); }
+    void updateScrollBars();
+    Position positionAt(const QPoint& point) const;
+    void moveTo(Position to, bool extend);
+    void showPosition(const Position& position);
+    void copySelection() const;
+
+    std::shared_ptr<const TextLines> m_lines;
+    Position m_anchor;
+    Position m_cursor;
+};
+
+} // namespace zorbelt
