@@ -1,5 +1,6 @@
 #include "Children.h"
 
+#include "LinkView.h"
 #include "Measure.h"
 #include "Window.h"
 
@@ -76,6 +77,38 @@ int childRssOpen(const QString& program)
     return 0;
 }
 
+// Opens the first file link from the shown window: "open-ms rss-growth-kb end-key-ms".
+int childGigabyte(const QString& program)
+{
+    zorbelt::Window window(program);
+    window.start();
+    window.show();
+    window.browser().SelectKind(zorbelt::EntryKind::FileLink);
+    QCoreApplication::processEvents();
+    const long before = peakRssKb();
+    auto* file = window.findChild<QListView*>("File");
+    const QPoint at = file->visualRect(file->model()->index(0, 0)).center();
+    QTest::mouseClick(file->viewport(), Qt::LeftButton, {}, at);
+    QElapsedTimer open;
+    open.start();
+    QTest::mouseDClick(file->viewport(), Qt::LeftButton, {}, at);
+    auto* view = window.findChild<zorbelt::LinkView*>("xValue");
+    view->viewport()->repaint(); // the first screen, painted
+    const double openMs = open.nsecsElapsed() / 1e6;
+    if (!view->lines() || view->lines()->lineCount() < 10'000'000)
+        return 1;
+    view->setFocus();
+    QElapsedTimer end;
+    end.start();
+    QTest::keyClick(view, Qt::Key_End);
+    view->viewport()->repaint();
+    const double endMs = end.nsecsElapsed() / 1e6;
+    if (view->firstShownLine() + view->shownLineCount() < view->lines()->lineCount())
+        return 1;
+    say(QString("%1 %2 %3").arg(openMs).arg(peakRssKb() - before).arg(endMs));
+    return 0;
+}
+
 int childRssFloor(const QString& path)
 {
     QPlainTextEdit edit;
@@ -103,6 +136,8 @@ int runAsChild(const QStringList& args)
         return childTextWindow();
     if (mode == "--child-rss-open")
         return childRssOpen(args.value(1));
+    if (mode == "--child-gigabyte")
+        return childGigabyte(args.value(1));
     if (mode == "--child-rss-floor")
         return childRssFloor(args.value(1));
     return 2;

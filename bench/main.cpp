@@ -9,6 +9,7 @@
 #include "Workload.h"
 
 #include "Items.h"
+#include "LinkView.h"
 #include "Listing.h"
 #include "Window.h"
 
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -95,14 +97,53 @@ void measureOpenFileLink(const QString& temp)
     window.start();
     window.show();
     const double ours = openThroughWindow(window, EntryKind::FileLink);
-    if (window.findChild<QPlainTextEdit*>("xValue")->document()->blockCount() < 200'000)
+    const auto* view = window.findChild<zorbelt::LinkView*>("xValue");
+    if (!view->lines() || view->lines()->lineCount() != 200'000)
         qFatal("the file link did not load");
     const double floor = floorSetPlainText(QString::fromLatin1(text).replace("\r\n", "\n"));
-    report("open_file_link", ours, floor, 1.2);
+    report("open_file_link", ours, floor, 0.1);
 
     const double oursKb = runChild({"--child-rss-open", program}).toDouble();
     const double floorKb = runChild({"--child-rss-floor", temp + "/big.txt"}).toDouble();
-    report("open_file_link_peak_rss", oursKb / 1024, floorKb / 1024, 1.2, "MiB");
+    report("open_file_link_peak_rss", oursKb / 1024, floorKb / 1024, 0.5, "MiB");
+}
+
+// A gigabyte file link, page cache warm: the first screen and the whole index against the time
+// `wc -l` takes over the same file, the memory it adds to the shown window against the file's
+// size, and the End key to its last line.
+void measureGigabyteFileLink(const QString& temp)
+{
+    const QString program = makeProgramFolder(temp + "/gigabyte", toolFolder());
+    const QString path = temp + "/gigabyte.txt";
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
+        const QByteArray text = bigText();
+        while (file.size() < (qint64(1) << 30))
+            file.write(text);
+    }
+    writeFile(program + "/Database/Huge.Link.File", (path + "\r\n").toLocal8Bit());
+    const qint64 size = QFileInfo(path).size();
+    const double wc = medianMs(3, [&] {
+        QProcess count;
+        count.setStandardOutputFile(QProcess::nullDevice());
+        count.start("wc", {"-l", path});
+        count.waitForFinished(120'000);
+    });
+    QList<double> opens;
+    QList<double> growths;
+    QList<double> ends;
+    for (int run = 0; run < 3; ++run) {
+        const QStringList parts = runChild({"--child-gigabyte", program}).split(' ');
+        opens.append(parts.value(0).toDouble());
+        growths.append(parts.value(1).toDouble());
+        ends.append(parts.value(2).toDouble());
+    }
+    QFile::remove(path);
+    report("open_file_link_1gib", median(opens), wc, 2.0);
+    report("open_file_link_1gib_rss_growth", median(growths) / 1024, size / 1048576.0, 0.15, "MiB");
+    reportValue("open_file_link_1gib_end_key", median(ends), 50, "ms");
 }
 
 void measureOpenValueEntry(const QString& temp)
@@ -280,6 +321,8 @@ int main(int argc, char** argv)
     QTemporaryDir temp;
     if (wanted("open_file_link"))
         measureOpenFileLink(temp.path());
+    if (wanted("open_file_link_1gib"))
+        measureGigabyteFileLink(temp.path());
     if (wanted("open_value_entry") || wanted("read_items"))
         measureOpenValueEntry(temp.path());
     if (wanted("list_entries"))

@@ -12,9 +12,6 @@ namespace zorbelt {
 
 namespace {
 
-constexpr qint64 kMarkEvery = 64;
-// A line this long gets a mark after it, so finding a later line never reads through it.
-constexpr qint64 kLongLine = 64 * 1024;
 constexpr qint64 kBlock = 64 * 1024;
 constexpr qsizetype kCacheLines = 2048;
 
@@ -35,21 +32,6 @@ FileLines::~FileLines()
 {
     if (m_fd >= 0)
         ::close(m_fd);
-}
-
-void FileLines::lineStarts(qint64 offset)
-{
-    const bool afterLong = m_current >= kLongLine;
-    if (m_count % kMarkEvery == 0 || afterLong)
-        m_marks.push_back({m_count, offset});
-    ++m_count;
-    m_current = 0;
-}
-
-void FileLines::lineGrows(qint64 bytes)
-{
-    m_current += bytes;
-    m_longest = std::max(m_longest, m_current);
 }
 
 // From the nearest mark before the line, reading forward over at most 63 short lines.

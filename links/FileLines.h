@@ -20,11 +20,20 @@ public:
     FileLines(const FileLines&) = delete;
     FileLines& operator=(const FileLines&) = delete;
 
-    // Built by the loader as it reads, line by line.
-    /// A line begins at this offset of the file.
-    void lineStarts(qint64 offset);
-    /// The line that began last is this many bytes longer.
-    void lineGrows(qint64 bytes);
+    /// Lines of which every 64th, and the one after any long line, is marked.
+    static constexpr qint64 kMarkEvery = 64;
+    /// A line this long gets a mark after it, so finding a later line never reads through it.
+    static constexpr qint64 kLongLine = 64 * 1024;
+
+    // Built by the loader as it reads: the marks in order, then how many lines there are.
+    /// Line `line` begins at this offset of the file.
+    void addMark(qint64 line, qint64 offset) { m_marks.push_back({line, offset}); }
+    /// The file holds `count` lines, the longest of `longest` bytes.
+    void setExtent(qint64 count, qint64 longest)
+    {
+        m_count = count;
+        m_longest = longest;
+    }
 
     qint64 lineCount() const override { return m_count; }
     QString line(qint64 index) const override;
@@ -41,7 +50,6 @@ private:
     int m_fd;
     std::vector<Mark> m_marks;
     qint64 m_count = 0;
-    qint64 m_current = 0; ///< bytes of the line that began last
     qint64 m_longest = 0;
     mutable QHash<qint64, QString> m_cache;
 };

@@ -5,21 +5,59 @@
 #include "TextEncoding.h"
 #include "TextSource.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <memory>
+#include <vector>
 
 namespace zorbelt {
 
 namespace {
 
+// Small enough that a block stays in the processor's cache between the copy and the scan.
+constexpr size_t kIndexBlock = 128 * 1024;
+
+// The CR and LF bytes among the sixteen at p (fewer at the end of a block) as a bit mask.
+unsigned lineEndMask(const char* p, const char* end)
+{
+#ifdef __SSE2__
+    if (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        return unsigned(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
+                                           _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')))));
+    }
+#endif
+    unsigned mask = 0;
+    for (int i = 0; i < 16 && p + i < end; ++i)
+        mask |= unsigned(p[i] == '\n' || p[i] == '\r') << i;
+    return mask;
+}
+
 class LoadTimer
 {
 public:
-    explicit LoadTimer(LinkServices& services) : m_services(services), m_start(now()) {}
+    explicit LoadTimer(LinkServices& services)
+        : m_services(services), m_start(now()),
+          m_alarm(services.clock.alarmAfter(kLoadLimitSeconds))
+    {
+    }
 
     double now() { return m_services.clock.seconds(); }
-    bool expired() { return now() - m_start > kLoadLimitSeconds; }
+    /// The time test. Where the clock has an alarm, testing it costs a load from memory, so it
+    /// can run before each of millions of lines; the reading that confirms it is taken once.
+    bool expired()
+    {
+        if (m_alarm && !m_alarm->rung())
+            return false;
+        return now() - m_start > kLoadLimitSeconds;
+    }
 
     /// How long a read may wait for a slow source: just past the limit, so the next time test
     /// after the wait sees it has passed.
@@ -29,10 +67,10 @@ public:
         return int(std::clamp(left, 0.0, kLoadLimitSeconds) * 1000.0) + 20;
     }
 
-    /// Lets the window repaint now and then; the clock is read only every so many lines.
+    /// Lets the window repaint now and then; the clock is read only every so many calls.
     void keepAlive()
     {
-        if (!m_services.keepAlive || ++m_lines % 4096 != 0)
+        if (!m_services.keepAlive || ++m_calls % 64 != 0)
             return;
         const double t = now();
         if (t - m_lastKeepAlive >= 0.1) {
@@ -45,10 +83,14 @@ private:
     LinkServices& m_services;
     double m_start;
     double m_lastKeepAlive = m_start;
-    quint32 m_lines = 0;
+    quint32 m_calls = 0;
+    std::unique_ptr<ClockAlarm> m_alarm;
 };
 
-// A plain file: its lines are indexed where they lie. The time test runs before each line.
+// A plain file: its lines are indexed where they lie, a block at a time, the time tested before
+// each line. Nothing of the file is kept but where its lines start. The counts live in locals
+// while the loop runs (the bytes it reads could alias any member) and reach the lines object
+// however the loop ends, so a failed read leaves what was indexed so far.
 void indexFile(TextSource& source, LinkValue& value, LoadTimer& timer)
 {
     const int fd = source.duplicateDescriptor();
@@ -56,13 +98,62 @@ void indexFile(TextSource& source, LinkValue& value, LoadTimer& timer)
         throw Failure::fromErrno(errno);
     auto lines = std::make_shared<FileLines>(fd);
     value.lines = lines;
-    bool lineOpen = false;
-    while (!source.atEnd(0) && !timer.expired()) {
-        const TextSource::Piece piece = source.next(0);
-        if (!lineOpen)
-            lines->lineStarts(piece.offset);
-        lines->lineGrows(piece.size);
-        lineOpen = !piece.lineEnded;
+    qint64 count = 0;
+    qint64 current = 0; // bytes of the line begun last
+    qint64 longest = 0;
+    const auto extent = qScopeGuard([&] { lines->setExtent(count, std::max(longest, current)); });
+    auto beginLine = [&](qint64 at) {
+        if (timer.expired())
+            return false;
+        if (count % FileLines::kMarkEvery == 0 || current >= FileLines::kLongLine)
+            lines->addMark(count, at);
+        ++count;
+        longest = std::max(longest, current);
+        current = 0;
+        return true;
+    };
+
+    std::vector<char> block(kIndexBlock);
+    qint64 offset = 0;   // of the block in the file
+    qint64 start = 0;    // where the line being read began
+    qint64 lastEnd = -2; // the last line end seen
+    bool lastWasCr = false;
+    bool inLine = false;
+    for (;;) {
+        const qint64 got = source.readBlock(block.data(), qint64(block.size()));
+        if (got == 0)
+            return;
+        const char* const end = block.data() + got;
+        for (const char* chunk = block.data(); chunk < end; chunk += 16) {
+            for (unsigned mask = lineEndMask(chunk, end); mask; mask &= mask - 1) {
+                const char* at = chunk + __builtin_ctz(mask);
+                const qint64 here = offset + (at - block.data());
+                const bool cr = *at == '\r';
+                if (lastWasCr && !cr && here == lastEnd + 1) {
+                    lastWasCr = false; // the LF of a CR LF ends no line of its own
+                    lastEnd = here;
+                    start = here + 1;
+                    continue;
+                }
+                if (!inLine && !beginLine(start))
+                    return;
+                current += here - start;
+                inLine = false;
+                lastWasCr = cr;
+                lastEnd = here;
+                start = here + 1;
+            }
+        }
+        // What follows the last line end in this block begins, or goes on with, a line.
+        const qint64 blockEnd = offset + got;
+        if (start < blockEnd) {
+            if (!inLine && !beginLine(start))
+                return;
+            inLine = true;
+            current += blockEnd - start;
+            start = blockEnd;
+        }
+        offset = blockEnd;
         timer.keepAlive();
     }
 }

@@ -201,6 +201,23 @@ private slots:
         QVERIFY(!QFileInfo::exists(c.program() + "/INJECTED"));
     }
 
+    // The loader tests an alarm before every line instead of reading the clock: it must ring once
+    // its span has passed on the clock, not before, and one dropped early must not hold anything.
+    void clockAlarmRingsAfterItsSpan()
+    {
+        SteadyClock clock;
+        const double start = clock.seconds();
+        const std::unique_ptr<ClockAlarm> alarm = clock.alarmAfter(0.2);
+        QVERIFY(!alarm->rung());
+        QTRY_VERIFY_WITH_TIMEOUT(alarm->rung(), 5000);
+        QVERIFY(clock.seconds() - start >= 0.2);
+
+        QElapsedTimer dropped;
+        dropped.start();
+        clock.alarmAfter(60.0).reset();
+        QVERIFY(dropped.elapsed() < 1000);
+    }
+
     void getSetting_data()
     {
         QTest::addColumn<QString>("application");
