@@ -11,6 +11,10 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
 #endif
 
 namespace zorbelt {
@@ -70,25 +74,60 @@ bool isOfType(DIR* dir, const dirent* entry, unsigned char type, mode_t mode)
 
 } // namespace
 
-// A plain readdir + fnmatch walk: QDirIterator stats every name, which triples the time on
-// folders of 100,000 entries.
+// What a pattern asks of a name: "*" and a literal ending (every kind's pattern) is a compare of
+// the name's end; anything else goes to fnmatch.
+class NameMatch
+{
+public:
+    explicit NameMatch(const QString& pattern) : m_pattern(QFile::encodeName(pattern))
+    {
+        const QByteArray rest = m_pattern.mid(1);
+        m_suffixOnly = m_pattern.startsWith('*') && !rest.contains('*') && !rest.contains('?') &&
+                       !rest.contains('[') && !rest.contains('\\');
+        if (m_suffixOnly)
+            m_suffix = rest;
+    }
+    bool operator()(const char* name, size_t length) const
+    {
+        if (!m_suffixOnly)
+            return fnmatch(m_pattern.constData(), name, 0) == 0;
+        return length >= size_t(m_suffix.size()) &&
+               std::memcmp(name + length - size_t(m_suffix.size()), m_suffix.constData(),
+                           size_t(m_suffix.size())) == 0;
+    }
+
+private:
+    QByteArray m_pattern;
+    QByteArray m_suffix;
+    bool m_suffixOnly = false;
+};
+
+// A plain readdir walk: QDirIterator stats every name, which triples the time on folders of
+// 100,000 entries. The names are sorted as bytes before any is decoded: one string each, and a
+// compare that runs on bytes (UTF-8 sorts as its characters do).
 QStringList ListEntries(const QString& folder, const QString& pattern)
 {
     QStringList names;
     DIR* dir = opendir(QFile::encodeName(folder).constData());
     if (!dir)
         return names;
-    const QByteArray hostPattern = QFile::encodeName(pattern);
+    const NameMatch matches(pattern);
+    std::vector<std::string> found;
     while (const dirent* entry = readdir(dir)) {
         if (entry->d_name[0] == '.')
             continue;
-        if (fnmatch(hostPattern.constData(), entry->d_name, 0) != 0)
+        const size_t length = std::strlen(entry->d_name);
+        if (!matches(entry->d_name, length))
             continue;
         if (isOfType(dir, entry, DT_REG, S_IFREG))
-            names.append(QFile::decodeName(entry->d_name));
+            found.emplace_back(entry->d_name, length);
     }
     closedir(dir);
-    std::sort(names.begin(), names.end());
+    std::sort(found.begin(), found.end());
+    names.reserve(qsizetype(found.size()));
+    for (const std::string& name : found)
+        names.append(
+            QFile::decodeName(QByteArray::fromRawData(name.data(), qsizetype(name.size()))));
     return names;
 }
 
