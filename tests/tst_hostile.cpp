@@ -135,21 +135,22 @@ private slots:
         QVERIFY2(peakRssKb() < 512 * 1024, qPrintable(QString::number(peakRssKb())));
     }
 
-    // A plain file of a gigabyte without one line end is one line, indexed where it lies: it
-    // shows its beginning, is never held whole and is not handed away.
-    void gigabyteLineLoadsInBoundedMemory()
+    // A plain file of 256 MiB without one line end is one line, indexed where it lies: it shows
+    // its beginning, is never held whole (that alone would take 512 MiB) and is not handed away.
+    void hugeLineLoadsInBoundedMemory()
     {
         RealRefresh r;
         const QString path = r.catalogue.temp() + "/huge.bin";
         QFile huge(path);
-        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 30));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(256) << 20));
         huge.close();
+        const long before = peakRssKb();
         RefreshLink({EntryKind::FileLink, path, false}, r.value, r.services);
         QVERIFY(r.value.lines);
         QCOMPARE(r.value.lines->lineCount(), 1);
         QCOMPARE(r.value.lines->line(0), QString(kMaxShownLineBytes, QChar(0)));
         QVERIFY(m_urls.opened.isEmpty());
-        QVERIFY2(peakRssKb() < 512 * 1024, qPrintable(QString::number(peakRssKb())));
+        QVERIFY2(peakRssKb() - before < 64 * 1024, qPrintable(QString::number(peakRssKb() - before)));
     }
 
     // A pipe whose writer comes late and writes slowly still loads whole, within the limit.
