@@ -105,7 +105,7 @@ void indexFile(TextSource& source, LinkValue& value, LoadTimer& timer)
     auto beginLine = [&](qint64 at) {
         if (timer.expired())
             return false;
-        if (count % FileLines::kMarkEvery == 0 || current >= FileLines::kLongLine)
+        if ((count & (FileLines::kMarkEvery - 1)) == 0 || current >= FileLines::kLongLine)
             lines->addMark(count, at);
         ++count;
         longest = std::max(longest, current);
