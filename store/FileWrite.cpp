@@ -50,17 +50,17 @@ bool isSaveTemporaryName(const QString& name)
 
 #ifdef Q_OS_WIN
 
-// The host has no unnamed files and no advisory locks: QSaveFile, unbuffered so that no write
-// waits for commit() to flush it unchecked.
+// The host has no unnamed files and no advisory locks: QSaveFile, with its buffer flushed and
+// checked here, since commit() does not report a failure of the flush it makes itself.
 void replaceFileContent(const QString& path, const QByteArray& bytes)
 {
     if (QFileInfo(path).isDir())
         throw Failure::fromErrno(EISDIR);
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!file.open(QIODevice::WriteOnly))
         throw Failure(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString description = file.errorString();
         file.cancelWriting();
         throw Failure(description);
@@ -72,9 +72,9 @@ void replaceFileContent(const QString& path, const QByteArray& bytes)
 void createFileWithContent(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         throw Failure(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString description = file.errorString();
         file.close();
         file.remove();
