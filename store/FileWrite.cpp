@@ -8,7 +8,6 @@
 #include <cerrno>
 
 #ifdef Q_OS_WIN
-#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #else

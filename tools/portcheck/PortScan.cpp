@@ -18,6 +18,8 @@ namespace {
 
 // Descriptors kept back for the process itself (standard streams, the resolver).
 constexpr size_t kReserved = 32;
+// Connects in flight before the host has shown itself slow.
+constexpr size_t kFirstWindow = 256;
 
 struct Attempt
 {
@@ -67,17 +69,46 @@ bool startConnect(const addrinfo* address, const std::vector<int>& ports, size_t
     return false;
 }
 
-// As many connects in flight as the descriptors allow, each with its own deadline: a new one
-// starts the moment another ends, so a host that answers nothing costs about one timeout per
-// `inFlight` ports, not one per batch.
+size_t descriptorsForConnects()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return 1024;
+    // Enough for every port at once where the process may raise its hard limit; otherwise the
+    // soft limit rises to the hard one, which needs nobody's leave.
+    const rlim_t wanted = 65536 + kReserved;
+    const rlimit everything{wanted, std::max(wanted, limit.rlim_max)};
+    if (limit.rlim_cur < wanted && setrlimit(RLIMIT_NOFILE, &everything) != 0 &&
+        limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const rlim_t usable = limit.rlim_cur == RLIM_INFINITY ? 65536 : limit.rlim_cur;
+    return usable > kReserved * 2 ? size_t(usable - kReserved) : kReserved;
+}
+
+// Connects in flight, each with its own deadline: a new one starts the moment another ends. A
+// host that answers at once is served best by a few hundred at a time (fewer descriptors to
+// poll); once the oldest has waited a while without an answer the host is slow or silent, and
+// as many go out as the descriptors allow, so the whole range costs a few timeouts.
 void scanAddress(const addrinfo* address, const std::vector<int>& ports, int timeoutMs,
-                 size_t inFlight, std::vector<Result>& results)
+                 std::vector<Result>& results)
 {
     using Clock = std::chrono::steady_clock;
+    const auto patience = std::chrono::milliseconds(std::min(50, timeoutMs / 4 + 1));
+    size_t inFlight = kFirstWindow;
+    bool widened = false;
     std::vector<Attempt> pending;
     std::vector<pollfd> polls;
     size_t next = 0;
     while (next < ports.size() || !pending.empty()) {
+        if (!widened && !pending.empty() &&
+            Clock::now() - (pending.front().deadline - std::chrono::milliseconds(timeoutMs)) >
+                patience) {
+            inFlight = std::max(inFlight, descriptorsForConnects());
+            widened = true;
+        }
         while (next < ports.size() && pending.size() < inFlight) {
             Attempt attempt;
             if (startConnect(address, ports, next, results, attempt)) {
@@ -94,8 +125,11 @@ void scanAddress(const addrinfo* address, const std::vector<int>& ports, int tim
         polls.clear();
         for (const Attempt& attempt : pending)
             polls.push_back({attempt.fd, POLLOUT, 0});
-        const int ready =
-            poll(polls.data(), polls.size(), int(std::max<long long>(0, left.count() + 1)));
+        // Until the window is wide, wake in time to widen it should nothing answer.
+        long long wait = left.count() + 1;
+        if (!widened)
+            wait = std::min<long long>(wait, patience.count());
+        const int ready = poll(polls.data(), polls.size(), int(std::max<long long>(0, wait)));
         if (ready < 0 && errno != EINTR)
             break;
         const auto now = Clock::now();
@@ -118,25 +152,6 @@ void scanAddress(const addrinfo* address, const std::vector<int>& ports, int tim
         results[attempt.index].state = State::NoAnswer;
         close(attempt.fd);
     }
-}
-
-size_t descriptorsForConnects()
-{
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-        return 1024;
-    // Enough for every port at once where the process may raise its hard limit; otherwise the
-    // soft limit rises to the hard one, which needs nobody's leave.
-    const rlim_t wanted = 65536 + kReserved;
-    const rlimit everything{wanted, std::max(wanted, limit.rlim_max)};
-    if (limit.rlim_cur < wanted && setrlimit(RLIMIT_NOFILE, &everything) != 0 &&
-        limit.rlim_cur < limit.rlim_max) {
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
-    }
-    getrlimit(RLIMIT_NOFILE, &limit);
-    const rlim_t usable = limit.rlim_cur == RLIM_INFINITY ? 65536 : limit.rlim_cur;
-    return usable > kReserved * 2 ? size_t(usable - kReserved) : kReserved;
 }
 
 } // namespace
@@ -210,7 +225,6 @@ bool scan(const std::string& host, const std::vector<int>& ports, int timeoutMs,
     }
     // A name such as "localhost" may stand for several addresses (::1 and 127.0.0.1); a port
     // counts as open when any of them accepts, as closed when any refuses.
-    const size_t inFlight = descriptorsForConnects();
     results.clear();
     for (const int port : ports)
         results.push_back({port, State::NoAnswer});
@@ -218,7 +232,7 @@ bool scan(const std::string& host, const std::vector<int>& ports, int timeoutMs,
         std::vector<Result> these(results);
         for (Result& result : these)
             result.state = State::NoAnswer;
-        scanAddress(address, ports, timeoutMs, inFlight, these);
+        scanAddress(address, ports, timeoutMs, these);
         for (size_t i = 0; i < results.size(); ++i)
             results[i].state = std::min(results[i].state, these[i].state);
     }
