@@ -575,6 +575,8 @@ private slots:
         QCOMPARE(m_window->browser().state().selectedKind, EntryKind::ValueNode);
         QVERIFY(control<QLineEdit>("FN")->text().isEmpty());
         QCOMPARE(m_window->browser().state().dirPath, m_catalogue->root());
+        QTest::keyClick(text, Qt::Key_Escape);
+        QVERIFY(!find->isVisible());
     }
 
     // Each key does what its button does, and nothing while the button is disabled.
