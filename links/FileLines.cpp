@@ -82,18 +82,40 @@ QString FileLines::line(qint64 index) const
     const auto cached = m_cache.constFind(index);
     if (cached != m_cache.constEnd())
         return *cached;
+    // Lines are mostly read in order (a screen, a copy): the one after the last read starts
+    // where that one ended, without going back to a mark.
+    const qint64 offset = index == m_nextIndex ? m_nextOffset : offsetOf(index);
+    m_nextIndex = -1;
     QString text;
-    const qint64 offset = offsetOf(index);
     if (offset >= 0) {
-        QByteArray bytes(qsizetype(kMaxShownLineBytes), Qt::Uninitialized);
-        const qint64 got = std::max<qint64>(0, readAt(m_fd, bytes.data(), bytes.size(), offset));
+        // A little first, more only for a long line, up to what is shown of it.
+        QByteArray bytes;
+        qint64 got = 0;
+        qint64 end = -1;
+        for (qint64 want = 4096;; want = std::min(want * 4, kMaxShownLineBytes)) {
+            bytes.resize(qsizetype(want));
+            const qint64 n = readAt(m_fd, bytes.data() + got, want - got, offset + got);
+            if (n > 0)
+                got += n;
+            const char* data = bytes.constData();
+            const void* lf = std::memchr(data, '\n', size_t(got));
+            const qint64 limit = lf ? static_cast<const char*>(lf) - data : got;
+            const void* cr = std::memchr(data, '\r', size_t(limit));
+            end = cr ? static_cast<const char*>(cr) - data : lf ? limit : -1;
+            if (end >= 0 || n <= 0 || got < want || want == kMaxShownLineBytes)
+                break;
+        }
         const char* data = bytes.constData();
-        const void* nl = std::memchr(data, '\n', size_t(got));
-        const qint64 limit = nl ? static_cast<const char*>(nl) - data : got;
-        const void* cr = std::memchr(data, '\r', size_t(limit));
-        qint64 end = cr ? static_cast<const char*>(cr) - data : limit;
-        if (end == kMaxShownLineBytes)
-            end = utf8Boundary(data, end); // cut where a character ends
+        if (end >= 0) {
+            // Where the next line starts, unless a CR ends what was read and its LF is unseen.
+            const bool crlf = data[end] == '\r' && end + 1 < got && data[end + 1] == '\n';
+            if (data[end] == '\n' || end + 1 < got) {
+                m_nextIndex = index + 1;
+                m_nextOffset = offset + end + 1 + (crlf ? 1 : 0);
+            }
+        } else {
+            end = got == kMaxShownLineBytes ? utf8Boundary(data, got) : got; // cut at a character
+        }
         appendLine(text, data, end);
     }
     if (m_cache.size() >= kCacheLines)

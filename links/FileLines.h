@@ -52,6 +52,8 @@ private:
     qint64 m_count = 0;
     qint64 m_longest = 0;
     mutable QHash<qint64, QString> m_cache;
+    mutable qint64 m_nextIndex = -1; ///< the line after the last one read, when its start is known
+    mutable qint64 m_nextOffset = 0;
 };
 
 } // namespace zorbelt

@@ -179,6 +179,9 @@ private slots:
         QCOMPARE(l.value.lines->lineCount(), 1000);
         for (int i : {999, 0, 500, 37, 38, 1, 998, 64, 63, 65, 740})
             QCOMPARE(l.value.lines->line(i), expected[i]);
+        // And in order, as a screen or a copy reads them, each from where the last one ended.
+        for (int i = 0; i < 1000; ++i)
+            QCOMPARE(l.value.lines->line(i), expected[i]);
     }
 
     void crLfSplitAcrossReadsIsOneLineEnd()

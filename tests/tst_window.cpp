@@ -420,6 +420,38 @@ private slots:
         QCOMPARE(valueText(), QStringLiteral("Using associated program...\n"));
     }
 
+    // Copying everything of a huge file stops at a bound and says so.
+    void copyOfAHugeSelectionStopsAtItsBound()
+    {
+        const QByteArray line = QByteArray(998, 'x') + "\r\n";
+        const int lines = int(LinkView::kMaxCopyCharacters / 999) + 100;
+        QFile big(m_catalogue->temp() + "/big.txt");
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        for (int i = 0; i < lines; ++i)
+            big.write(line);
+        big.close();
+        m_catalogue->put("Big.Link.File", big.fileName().toUtf8() + "\r\n");
+        click("FileLink");
+        openEntry("Big.Link.File");
+        auto* view = qobject_cast<LinkView*>(valueBox());
+        QVERIFY(view);
+        view->setFocus();
+        QString told;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            told = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY(copied.size() > LinkView::kMaxCopyCharacters);
+        QVERIFY(copied.size() < LinkView::kMaxCopyCharacters + 1000);
+        QVERIFY(copied.startsWith(QString(998, u'x') + u'\n'));
+        QVERIFY2(told.contains("first 32 Mi characters were copied"), qPrintable(told));
+    }
+
     void typedTargetIsSaved()
     {
         click("FileLink");

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -167,14 +168,21 @@ void LinkView::moveTo(Position to, bool extend)
     viewport()->update();
 }
 
-QString LinkView::selectedText() const
+QString LinkView::selectedText(bool* cut) const
 {
+    if (cut)
+        *cut = false;
     const Position from = std::min(m_anchor, m_cursor);
     const Position to = std::max(m_anchor, m_cursor);
     if (from == to)
         return {};
     QString text;
     for (qint64 line = from.line; line <= to.line; ++line) {
+        if (text.size() > kMaxCopyCharacters) {
+            if (cut)
+                *cut = true;
+            break;
+        }
         const QString whole = lineAt(line);
         const qsizetype start = line == from.line ? from.column : 0;
         const qsizetype end = line == to.line ? to.column : whole.size();
@@ -185,11 +193,21 @@ QString LinkView::selectedText() const
     return text;
 }
 
-void LinkView::copySelection() const
+void LinkView::copySelection()
 {
-    const QString text = selectedText();
-    if (!text.isEmpty())
-        QGuiApplication::clipboard()->setText(text);
+    bool cut = false;
+    const QString text = selectedText(&cut);
+    if (text.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(text);
+    // A whole gigabyte log would take gigabytes twice over, here and in whatever it is pasted
+    // into: the copy stops at a bound, and says so rather than leave the user to find it short.
+    if (cut) {
+        QMessageBox::information(this, QStringLiteral("Copy"),
+                                 QStringLiteral("The selection is longer than %1 Mi characters; "
+                                                "its first %1 Mi characters were copied.")
+                                     .arg(kMaxCopyCharacters >> 20));
+    }
 }
 
 void LinkView::keyPressEvent(QKeyEvent* event)

@@ -22,8 +22,12 @@ public:
 
     void setLines(std::shared_ptr<const TextLines> lines);
     const std::shared_ptr<const TextLines>& lines() const { return m_lines; }
-    /// What is selected, lines joined with "\n".
-    QString selectedText() const;
+    /// The most a copy takes.
+    static constexpr qsizetype kMaxCopyCharacters = qsizetype(32) << 20;
+
+    /// What is selected, lines joined with "\n", up to about kMaxCopyCharacters; cut says
+    /// whether it stopped there.
+    QString selectedText(bool* cut = nullptr) const;
     /// The first line on screen.
     qint64 firstShownLine() const;
     /// Lines that fit on screen at once.
@@ -55,7 +59,7 @@ private:
     Position positionAt(const QPoint& point) const;
     void moveTo(Position to, bool extend);
     void showPosition(const Position& position);
-    void copySelection() const;
+    void copySelection();
 
     std::shared_ptr<const TextLines> m_lines;
     Position m_anchor;
