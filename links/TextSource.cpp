@@ -52,7 +52,6 @@ bool TextSource::fill(int waitMs)
         return false;
     if (m_pos > 0) {
         m_buffer.remove(0, m_pos);
-        m_base += m_pos;
         m_scanned = std::max<qsizetype>(0, m_scanned - m_pos);
         m_pos = 0;
     }
@@ -121,7 +120,7 @@ TextSource::Piece TextSource::next(int waitMs)
         const char* cr = static_cast<const char*>(std::memchr(from, '\r', size_t(limit - from)));
         if (const char* hit = cr ? cr : lf) {
             const qsizetype i = hit - base;
-            Piece piece{base + m_pos, i - m_pos, true, m_base + m_pos};
+            Piece piece{base + m_pos, i - m_pos, true};
             m_pos = i + 1;
             m_scanned = m_pos;
             if (*hit == '\r')
@@ -137,8 +136,7 @@ TextSource::Piece TextSource::next(int waitMs)
                 take = utf8Boundary(m_buffer.constData() + m_pos, take);
             // The last bytes of the file end their line; nothing at all ends none (a pipe that
             // closed while the caller waited).
-            Piece piece{m_buffer.constData() + m_pos, take, m_eof && take == pending && take > 0,
-                        m_base + m_pos};
+            Piece piece{m_buffer.constData() + m_pos, take, m_eof && take == pending && take > 0};
             m_pos += take;
             return piece;
         }
@@ -146,7 +144,7 @@ TextSource::Piece TextSource::next(int waitMs)
             // Nothing more came in time: hand out what there is, the line is not over.
             const qsizetype take =
                 utf8Boundary(m_buffer.constData() + m_pos, m_buffer.size() - m_pos);
-            Piece piece{m_buffer.constData() + m_pos, take, false, m_base + m_pos};
+            Piece piece{m_buffer.constData() + m_pos, take, false};
             m_pos += take;
             return piece;
         }

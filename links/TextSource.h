@@ -36,7 +36,6 @@ public:
         const char* data; ///< the bytes without the line end, valid until the next call
         qsizetype size;
         bool lineEnded; ///< false when the line goes on in the next piece
-        qint64 offset;  ///< where in the file the piece begins
     };
     /// The next line, or the next bounded piece of a long line. Waits at most waitMs for more.
     Piece next(int waitMs);
@@ -51,7 +50,6 @@ private:
     bool m_skipLf = false;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
-    qint64 m_base = 0;       ///< the file offset of m_buffer's first byte
     qsizetype m_scanned = 0; ///< m_buffer holds no line end before this index
 };
 
