@@ -102,9 +102,29 @@ private:
     bool m_suffixOnly = false;
 };
 
+// One matched name in the arena, with its first sixteen bytes as two big-endian numbers: most
+// names differ there, so most comparisons of the sort are two integer compares.
+struct NameKey
+{
+    quint64 high;
+    quint64 low;
+    quint32 offset;
+    quint32 length;
+};
+
+quint64 bigEndianPrefix(const char* data, size_t length)
+{
+    unsigned char bytes[8] = {};
+    std::memcpy(bytes, data, std::min<size_t>(length, 8));
+    quint64 value = 0;
+    for (unsigned char b : bytes)
+        value = value << 8 | b;
+    return value;
+}
+
 // A plain readdir walk: QDirIterator stats every name, which triples the time on folders of
-// 100,000 entries. The names are sorted as bytes before any is decoded: one string each, and a
-// compare that runs on bytes (UTF-8 sorts as its characters do).
+// 100,000 entries. The names are sorted as bytes (UTF-8 sorts as its characters do) before any
+// is decoded.
 QStringList ListEntries(const QString& folder, const QString& pattern)
 {
     QStringList names;
@@ -112,22 +132,39 @@ QStringList ListEntries(const QString& folder, const QString& pattern)
     if (!dir)
         return names;
     const NameMatch matches(pattern);
-    std::vector<std::string> found;
+    std::string arena;
+    std::vector<NameKey> found;
     while (const dirent* entry = readdir(dir)) {
         if (entry->d_name[0] == '.')
             continue;
         const size_t length = std::strlen(entry->d_name);
-        if (!matches(entry->d_name, length))
+        if (!matches(entry->d_name, length) || !isOfType(dir, entry, DT_REG, S_IFREG))
             continue;
-        if (isOfType(dir, entry, DT_REG, S_IFREG))
-            found.emplace_back(entry->d_name, length);
+        const char* name = entry->d_name;
+        found.push_back({bigEndianPrefix(name, length),
+                         length > 8 ? bigEndianPrefix(name + 8, length - 8) : 0,
+                         quint32(arena.size()), quint32(length)});
+        arena.append(name, length);
     }
     closedir(dir);
-    std::sort(found.begin(), found.end());
+    const char* base = arena.data();
+    std::sort(found.begin(), found.end(), [base](const NameKey& a, const NameKey& b) {
+        if (a.high != b.high)
+            return a.high < b.high;
+        if (a.low != b.low)
+            return a.low < b.low;
+        // The same first sixteen bytes (zero past a short name's end, and no name holds a zero).
+        const quint32 common = std::min(a.length, b.length);
+        if (common > 16) {
+            const int order = std::memcmp(base + a.offset + 16, base + b.offset + 16, common - 16);
+            if (order != 0)
+                return order < 0;
+        }
+        return a.length < b.length;
+    });
     names.reserve(qsizetype(found.size()));
-    for (const std::string& name : found)
-        names.append(
-            QFile::decodeName(QByteArray::fromRawData(name.data(), qsizetype(name.size()))));
+    for (const NameKey& key : found)
+        names.append(QFile::decodeName(QByteArray::fromRawData(base + key.offset, key.length)));
     return names;
 }
 

@@ -334,6 +334,23 @@ private slots:
         QCOMPARE(ListEntries(c.root(), pattern), names);
     }
 
+    // Sorted by their bytes, also where names share their first sixteen or differ only in length.
+    void listEntriesSortsEveryName()
+    {
+        Catalogue c;
+        const QStringList sorted = {"Zeta.Node",
+                                    "common-prefix-of-all-a.Node",
+                                    "common-prefix-of-all-b.Node",
+                                    "common-prefix-of-all.Node",
+                                    "common-prefix-of.Node",
+                                    "x.Node",
+                                    QString::fromUtf16(u"\u00E9t\u00E9.Node"),
+                                    QString::fromUtf16(u"\u6771\u4EAC.Node")};
+        for (qsizetype i = sorted.size() - 1; i >= 0; --i)
+            c.put(sorted[i], "x\r\n");
+        QCOMPARE(ListEntries(c.root(), "*.Node"), sorted);
+    }
+
     void listBranches()
     {
         Catalogue c;
