@@ -87,6 +87,14 @@ void Browser::OpenEntry()
 void Browser::RefreshLink()
 {
     const LinkRequest request{m_state.selectedKind, m_state.yValueText, m_state.lvap};
+    if (!request.target.isEmpty()) {
+        // The box empties before the refresh runs, as it will empty anyway: while a command
+        // runs, the window must not go on showing an earlier result whose capture file the
+        // command is rewriting.
+        m_state.xValueText.clear();
+        m_state.xValueLines.reset();
+        m_view.showField(Field::Value);
+    }
     LinkValue value{std::move(m_state.xValueText), std::move(m_state.xValueLines)};
     zorbelt::RefreshLink(request, value, m_services);
     m_state.xValueText = std::move(value.text);

@@ -174,6 +174,29 @@ private slots:
         QCOMPARE(f.shownValue(), QStringLiteral("127.0.0.1:80 open\r\n"));
     }
 
+    // While the command runs the window shows the emptied box, never the earlier result whose
+    // capture file the command is rewriting.
+    void refreshShowsTheEmptiedBoxWhileItRuns()
+    {
+        BrowserFixture f;
+        QString shownWhileRunning = "<not run>";
+        f.view.onShow = [&](Field field) {
+            if (field == Field::Value && f.launcher.launched.isEmpty())
+                shownWhileRunning = f.shownValue();
+        };
+        f.launcher.onFinish = [](const CommandLine& command) {
+            Catalogue::write(command.capture, "new\n");
+        };
+        QVERIFY(f.browser.StartUp());
+        f.browser.SelectKind(EntryKind::PortLink);
+        f.browser.setTargetText("80");
+        f.browser.setValueText("earlier result\r\n");
+        shownWhileRunning = "<not shown>";
+        f.browser.RefreshLink();
+        QCOMPARE(shownWhileRunning, QString());
+        QCOMPARE(f.shownValue(), QStringLiteral("new\r\n"));
+    }
+
     void openingAMissingNameReportsIt()
     {
         BrowserFixture f;
