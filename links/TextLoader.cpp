@@ -10,11 +10,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 #include <memory>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zorbelt {
 
@@ -67,6 +72,8 @@ public:
         return int(std::clamp(left, 0.0, kLoadLimitSeconds) * 1000.0) + 20;
     }
 
+    bool hasAlarm() const { return m_alarm != nullptr; }
+
     /// Lets the window repaint now and then; the clock is read only every so many calls.
     void keepAlive()
     {
@@ -87,42 +94,55 @@ private:
     std::unique_ptr<ClockAlarm> m_alarm;
 };
 
-// A plain file: its lines are indexed where they lie, a block at a time, the time tested before
-// each line. Nothing of the file is kept but where its lines start. The counts live in locals
-// while the loop runs (the bytes it reads could alias any member) and reach the lines object
-// however the loop ends, so a failed read leaves what was indexed so far.
-void indexFile(TextSource& source, LinkValue& value, LoadTimer& timer)
+// The lines that begin in one stretch of a file, numbered from the stretch's first.
+struct Stretch
 {
-    const int fd = source.duplicateDescriptor();
-    if (fd < 0)
-        throw Failure::fromErrno(errno);
-    auto lines = std::make_shared<FileLines>(fd);
-    value.lines = lines;
+    std::vector<std::pair<qint64, qint64>> marks; // line, offset
     qint64 count = 0;
     qint64 current = 0; // bytes of the line begun last
     qint64 longest = 0;
-    const auto extent = qScopeGuard([&] { lines->setExtent(count, std::max(longest, current)); });
+
+    qint64 widest() const { return std::max(longest, current); }
+};
+
+qint64 readAt(int fd, char* data, qint64 size, qint64 offset)
+{
+    for (;;) {
+        const ssize_t got = ::pread(fd, data, size_t(size), offset);
+        if (got >= 0)
+            return got;
+        if (errno != EINTR)
+            throw Failure::fromErrno(errno);
+    }
+}
+
+// Indexes the bytes [from, to) of the file (to < 0: to its end), where a line begins at from, a
+// block at a time, the time tested before each line. The counts live in locals while the loop
+// runs (the bytes it reads could alias any member). False when the time ran out.
+bool indexStretch(int fd, qint64 from, qint64 to, LoadTimer& timer, bool keepAlive, Stretch& out)
+{
     auto beginLine = [&](qint64 at) {
         if (timer.expired())
             return false;
-        if ((count & (FileLines::kMarkEvery - 1)) == 0 || current >= FileLines::kLongLine)
-            lines->addMark(count, at);
-        ++count;
-        longest = std::max(longest, current);
-        current = 0;
+        if ((out.count & (FileLines::kMarkEvery - 1)) == 0 || out.current >= FileLines::kLongLine)
+            out.marks.emplace_back(out.count, at);
+        ++out.count;
+        out.longest = std::max(out.longest, out.current);
+        out.current = 0;
         return true;
     };
-
     std::vector<char> block(kIndexBlock);
-    qint64 offset = 0;   // of the block in the file
-    qint64 start = 0;    // where the line being read began
-    qint64 lastEnd = -2; // the last line end seen
+    qint64 offset = from; // of the block in the file
+    qint64 start = from;  // where the line being read began
+    qint64 lastEnd = -2;  // the last line end seen
     bool lastWasCr = false;
     bool inLine = false;
     for (;;) {
-        const qint64 got = source.readBlock(block.data(), qint64(block.size()));
+        const qint64 want =
+            to < 0 ? qint64(block.size()) : std::min<qint64>(block.size(), to - offset);
+        const qint64 got = want > 0 ? readAt(fd, block.data(), want, offset) : 0;
         if (got == 0)
-            return;
+            return true;
         const char* const end = block.data() + got;
         for (const char* chunk = block.data(); chunk < end; chunk += 16) {
             for (unsigned mask = lineEndMask(chunk, end); mask; mask &= mask - 1) {
@@ -136,8 +156,8 @@ void indexFile(TextSource& source, LinkValue& value, LoadTimer& timer)
                     continue;
                 }
                 if (!inLine && !beginLine(start))
-                    return;
-                current += here - start;
+                    return false;
+                out.current += here - start;
                 inLine = false;
                 lastWasCr = cr;
                 lastEnd = here;
@@ -148,13 +168,88 @@ void indexFile(TextSource& source, LinkValue& value, LoadTimer& timer)
         const qint64 blockEnd = offset + got;
         if (start < blockEnd) {
             if (!inLine && !beginLine(start))
-                return;
+                return false;
             inLine = true;
-            current += blockEnd - start;
+            out.current += blockEnd - start;
             start = blockEnd;
         }
         offset = blockEnd;
-        timer.keepAlive();
+        if (keepAlive)
+            timer.keepAlive();
+    }
+}
+
+// Where a line begins at or just after `middle`: a stretch can start there. -1 when none does
+// within a block (a line that long is not worth a second reader).
+qint64 lineStartFrom(int fd, qint64 middle, qint64 size)
+{
+    std::vector<char> block(kIndexBlock + 1);
+    const qint64 got = readAt(fd, block.data(), qint64(block.size()), middle - 1);
+    for (qint64 i = 0; i + 1 < got; ++i) {
+        const char c = block[size_t(i)];
+        if (c != '\n' && c != '\r')
+            continue;
+        const qint64 after =
+            middle - 1 + i + 1 + (c == '\r' && block[size_t(i) + 1] == '\n' ? 1 : 0);
+        return after < size ? after : -1;
+    }
+    return -1;
+}
+
+// Files this large are indexed in two stretches at once, each with its own reads, so the copy
+// from the page cache (half the time of the whole) runs on two processors.
+constexpr qint64 kSplitAbove = qint64(64) << 20;
+
+// A plain file: its lines are indexed where they lie; nothing of the file is kept but where its
+// lines start. The lines object gets what was indexed however the loop ends, so a failed read
+// leaves what was indexed so far.
+void indexFile(TextSource& source, LinkValue& value, LoadTimer& timer)
+{
+    const int fd = source.duplicateDescriptor();
+    if (fd < 0)
+        throw Failure::fromErrno(errno);
+    auto lines = std::make_shared<FileLines>(fd);
+    value.lines = lines;
+    Stretch first;
+    Stretch second;
+    const auto extent = qScopeGuard([&] {
+        for (const auto& [line, offset] : first.marks)
+            lines->addMark(line, offset);
+        for (const auto& [line, offset] : second.marks)
+            lines->addMark(first.count + line, offset);
+        lines->setExtent(first.count + second.count, std::max(first.widest(), second.widest()));
+    });
+
+    struct stat info;
+    const qint64 size = ::fstat(fd, &info) == 0 ? info.st_size : 0;
+    // Only the host's clock may be asked from two threads; a test's clock counts its readings.
+    const qint64 middle =
+        timer.hasAlarm() && size > kSplitAbove && std::thread::hardware_concurrency() > 1
+            ? lineStartFrom(fd, size / 2, size)
+            : -1;
+    if (middle < 0) {
+        indexStretch(fd, 0, -1, timer, true, first);
+        return;
+    }
+    std::exception_ptr failed;
+    std::thread other([&] {
+        try {
+            indexStretch(fd, middle, -1, timer, false, second);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    });
+    try {
+        indexStretch(fd, 0, middle, timer, true, first);
+    } catch (...) {
+        other.join();
+        second = Stretch(); // only what follows the first stretch unbroken counts
+        throw;
+    }
+    other.join();
+    if (failed) {
+        second = Stretch();
+        std::rethrow_exception(failed);
     }
 }
 

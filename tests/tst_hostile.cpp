@@ -153,6 +153,40 @@ private slots:
         QVERIFY2(peakRssKb() - before < 64 * 1024, qPrintable(QString::number(peakRssKb() - before)));
     }
 
+    // A large file is indexed in two stretches at once: every line is found where it is, also
+    // those about the middle where the second stretch begins, whatever ends the lines.
+    void largeFileFindsEveryLine()
+    {
+        RealRefresh r;
+        const QString path = r.catalogue.temp() + "/large.txt";
+        auto lineText = [](int i) {
+            return "line " + QByteArray::number(i) + ' ' + QByteArray(i % 97, char('a' + i % 26));
+        };
+        QFile large(path);
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        QByteArray chunk;
+        int count = 0;
+        while (large.size() + chunk.size() < (qint64(80) << 20)) {
+            chunk += lineText(count) + (count % 3 == 0 ? "\r\n" : count % 3 == 1 ? "\n" : "\r");
+            ++count;
+            if (chunk.size() > (1 << 20)) {
+                large.write(chunk);
+                chunk.clear();
+            }
+        }
+        large.write(chunk);
+        large.close();
+        RefreshLink({EntryKind::FileLink, path, false}, r.value, r.services);
+        QVERIFY(r.value.lines);
+        const TextLines& lines = *r.value.lines;
+        QCOMPARE(lines.lineCount(), qint64(count));
+        for (int i = count / 2 - 3000; i < count / 2 + 3000; ++i)
+            QCOMPARE(lines.line(i), QString::fromLatin1(lineText(i)));
+        for (int i = 0; i < count; i += 997)
+            QCOMPARE(lines.line(i), QString::fromLatin1(lineText(i)));
+        QCOMPARE(lines.line(count - 1), QString::fromLatin1(lineText(count - 1)));
+    }
+
     // A pipe whose writer comes late and writes slowly still loads whole, within the limit.
     void slowPipeLoadsWhatItWrites()
     {
