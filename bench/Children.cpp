@@ -62,16 +62,27 @@ int childTextWindow()
     return 0;
 }
 
+// Shows the file links of the window's catalogue and chooses the first with a click; a double
+// click at the point it returns, on the list's viewport, opens it.
+QPoint chooseFirstFileLink(zorbelt::Window& window, QWidget*& viewport)
+{
+    window.show();
+    window.browser().SelectKind(zorbelt::EntryKind::FileLink);
+    auto* file = window.findChild<QListView*>("File");
+    viewport = file->viewport();
+    const QPoint at = file->visualRect(file->model()->index(0, 0)).center();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    return at;
+}
+
 int childRssOpen(const QString& program)
 {
     zorbelt::Window window(program);
     window.start();
-    window.show();
-    window.browser().SelectKind(zorbelt::EntryKind::FileLink);
-    auto* file = window.findChild<QListView*>("File");
-    const QPoint at = file->visualRect(file->model()->index(0, 0)).center();
-    QTest::mouseClick(file->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(file->viewport(), Qt::LeftButton, {}, at);
+    QWidget* list = nullptr;
+    const QPoint at = chooseFirstFileLink(window, list);
+    QTest::mouseDClick(list, Qt::LeftButton, {}, at);
     QCoreApplication::processEvents();
     say(QString::number(peakRssKb()));
     return 0;
@@ -82,16 +93,12 @@ int childGigabyte(const QString& program)
 {
     zorbelt::Window window(program);
     window.start();
-    window.show();
-    window.browser().SelectKind(zorbelt::EntryKind::FileLink);
-    QCoreApplication::processEvents();
+    QWidget* list = nullptr;
+    const QPoint at = chooseFirstFileLink(window, list);
     const long before = peakRssKb();
-    auto* file = window.findChild<QListView*>("File");
-    const QPoint at = file->visualRect(file->model()->index(0, 0)).center();
-    QTest::mouseClick(file->viewport(), Qt::LeftButton, {}, at);
     QElapsedTimer open;
     open.start();
-    QTest::mouseDClick(file->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list, Qt::LeftButton, {}, at);
     auto* view = window.findChild<zorbelt::LinkView*>("xValue");
     view->viewport()->repaint(); // the first screen, painted
     const double openMs = open.nsecsElapsed() / 1e6;

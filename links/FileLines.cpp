@@ -15,7 +15,9 @@ namespace {
 constexpr qint64 kBlock = 64 * 1024;
 constexpr qsizetype kCacheLines = 2048;
 
-qint64 readAt(int fd, char* data, qint64 size, qint64 offset)
+} // namespace
+
+qint64 readFileAt(int fd, char* data, qint64 size, qint64 offset)
 {
     for (;;) {
         const ssize_t got = ::pread(fd, data, size_t(size), offset);
@@ -23,8 +25,6 @@ qint64 readAt(int fd, char* data, qint64 size, qint64 offset)
             return got;
     }
 }
-
-} // namespace
 
 FileLines::FileLines(int fd) : m_fd(fd) {}
 
@@ -45,7 +45,7 @@ qint64 FileLines::offsetOf(qint64 index) const
     std::vector<char> block(static_cast<size_t>(kBlock));
     bool afterCr = false;
     while (line < index) {
-        const qint64 got = readAt(m_fd, block.data(), kBlock, offset);
+        const qint64 got = readFileAt(m_fd, block.data(), kBlock, offset);
         if (got <= 0)
             return -1;
         qint64 i = 0;
@@ -69,7 +69,7 @@ qint64 FileLines::offsetOf(qint64 index) const
     }
     if (afterCr) {
         char next = 0;
-        if (readAt(m_fd, &next, 1, offset) == 1 && next == '\n')
+        if (readFileAt(m_fd, &next, 1, offset) == 1 && next == '\n')
             ++offset;
     }
     return offset;
@@ -94,7 +94,7 @@ QString FileLines::line(qint64 index) const
         qint64 end = -1;
         for (qint64 want = 4096;; want = std::min(want * 4, kMaxShownLineBytes)) {
             bytes.resize(qsizetype(want));
-            const qint64 n = readAt(m_fd, bytes.data() + got, want - got, offset + got);
+            const qint64 n = readFileAt(m_fd, bytes.data() + got, want - got, offset + got);
             if (n > 0)
                 got += n;
             const char* data = bytes.constData();

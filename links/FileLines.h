@@ -8,6 +8,10 @@
 
 namespace zorbelt {
 
+/// pread, tried again when a signal interrupts it: the bytes read, 0 at the end, or -1 with
+/// errno set.
+qint64 readFileAt(int fd, char* data, qint64 size, qint64 offset);
+
 /// @brief The lines of a plain file, read where they lie: an index of where lines start, kept
 /// sparse (every 64th line, and the line after any long one), and a small cache of decoded
 /// lines. Memory grows with the number of lines / 64, never with the file; nothing is mapped.

@@ -105,15 +105,13 @@ struct Stretch
     qint64 widest() const { return std::max(longest, current); }
 };
 
+// A read the load cannot do without: its failure ends the load with the host's wording.
 qint64 readAt(int fd, char* data, qint64 size, qint64 offset)
 {
-    for (;;) {
-        const ssize_t got = ::pread(fd, data, size_t(size), offset);
-        if (got >= 0)
-            return got;
-        if (errno != EINTR)
-            throw Failure::fromErrno(errno);
-    }
+    const qint64 got = readFileAt(fd, data, size, offset);
+    if (got < 0)
+        throw Failure::fromErrno(errno);
+    return got;
 }
 
 // Indexes the bytes [from, to) of the file (to < 0: to its end), where a line begins at from, a

@@ -151,17 +151,6 @@ TextSource::Piece TextSource::next(int waitMs)
     }
 }
 
-qint64 TextSource::readBlock(char* data, qint64 size)
-{
-    for (;;) {
-        const ssize_t got = ::read(m_fd, data, size_t(size));
-        if (got >= 0)
-            return got;
-        if (errno != EINTR)
-            throw Failure::fromErrno(errno);
-    }
-}
-
 int TextSource::duplicateDescriptor() const
 {
     return ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);

@@ -22,9 +22,6 @@ public:
 
     /// Whether reads may have to wait (a pipe or a device rather than a plain file).
     bool waitable() const { return m_waitable; }
-    /// Up to size bytes of a plain file, in order, from where the last read ended; 0 at its end.
-    /// Throws Failure when the read fails. Not for pieces: a caller uses one or the other.
-    qint64 readBlock(char* data, qint64 size);
     /// A descriptor of the same file, the caller's to close; -1 when the host gives none.
     int duplicateDescriptor() const;
 

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <iterator>
+
 namespace zorbelt {
 
 namespace {
@@ -40,28 +42,15 @@ QString unescapeName(QStringView name)
 qsizetype unescapeOne(QStringView text, qsizetype i, QString& out)
 {
     const QChar c = text[i];
+    // The one-letter escapes and the control each stands for.
+    static constexpr char16_t kEscapes[] = u"a\ab\bf\fn\nr\rt\tv\v";
+    for (qsizetype k = 0; k + 1 < qsizetype(std::size(kEscapes)); k += 2) {
+        if (c == kEscapes[k]) {
+            out += QChar(kEscapes[k + 1]);
+            return i + 1;
+        }
+    }
     switch (c.unicode()) {
-    case u'a':
-        out += u'\a';
-        return i + 1;
-    case u'b':
-        out += u'\b';
-        return i + 1;
-    case u'f':
-        out += u'\f';
-        return i + 1;
-    case u'n':
-        out += u'\n';
-        return i + 1;
-    case u'r':
-        out += u'\r';
-        return i + 1;
-    case u't':
-        out += u'\t';
-        return i + 1;
-    case u'v':
-        out += u'\v';
-        return i + 1;
     case u'x': {
         qsizetype end = i + 1;
         while (end < text.size() && isHex(text[end]))
