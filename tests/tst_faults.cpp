@@ -1,4 +1,5 @@
 #include "BrowserFixture.h"
+#include "WriteSizes.h"
 #include "Snapshot.h"
 #include "Faults.h"
 
@@ -123,7 +124,7 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<qsizetype>("size");
-        for (qsizetype size : {qsizetype(0), qsizetype(1), qsizetype(16383), qsizetype(16385), qsizetype(1) << 20})
+        for (qsizetype size : test::kWriteSizes)
             QTest::addRow("update %lld characters", qlonglong(size)) << "update" << size;
         QTest::addRow("add") << "add" << qsizetype(0);
     }

@@ -233,6 +233,9 @@ private slots:
         QTest::newRow("escaped names") << "Shop" << "Big Sizes" << "My Key" << "XL";
         QTest::newRow("later line wins") << "Shop" << "Prices" << "Twice" << "second";
         QTest::newRow("same key, other section") << "Shop" << "Other" << "Apple" << "9";
+        QTest::newRow("UTF-8 value") << "Shop" << "Prices" << "Greeting" << QString::fromUtf16(u"Gr\u00FC\u00DFe aus \u0141\u00F3d\u017A");
+        QTest::newRow("names escaped as QSettings writes them")
+            << "Shop" << QString::fromUtf16(u"Gr\u00F6\u00DFe") << QString::fromUtf16(u"Zo\u00EB") << "ja";
         QTest::newRow("missing key") << "Shop" << "Prices" << "Pear" << "<failure>";
         QTest::newRow("missing application") << "Nobody" << "Prices" << "Apple" << "<failure>";
         QTest::newRow("empty application") << "" << "Prices" << "Apple" << "<failure>";
@@ -252,7 +255,9 @@ private slots:
                          "[Prices]\nApple=1.25\nMix=a, b\nFruit=1,5 kg\n"
                          "Note=\"say \\\"hi\\\",\\tnow\"\nPad=  x  y   ; priced by hand\n"
                          "Spaced=\"  in  \"\nTwice=first\nTwice=second\n"
-                         "[Big%20Sizes]\nMy%20Key=XL\n[Other]\nApple=9\n");
+                         "Greeting=Gr\xC3\xBC\xC3\x9F" "e aus \xC5\x81\xC3\xB3" "d\xC5\xBA\n"
+                         "[Big%20Sizes]\nMy%20Key=XL\n[Other]\nApple=9\n"
+                         "[Gr%U00F6%U00DFe]\nZo%U00EB=ja\n");
         Catalogue::write(m_settingsDir->path() + "/sub/Shop.conf", "[Prices]\nApple=1.25\n");
         Catalogue::write(m_settingsDir->path() + "/sub\\Shop.conf", "[Prices]\nApple=1.25\n");
         HostSettings settings;

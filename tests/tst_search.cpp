@@ -44,6 +44,9 @@ private slots:
         m_c->put("Contacts/Work/Deep/Deeper/Bob.Node", "Bob\r\nAPPLE pie\r\n");
         m_c->put("Notes.Link.File", "/home/anna/notes.txt\r\n");
         m_c->put("Clock.Link.DOS", "date\r\n");
+        // Beyond ASCII: a UTF-8 name and value, and a Windows-1252 value.
+        m_c->put(QString::fromUtf16(u"Contacts/Zo\u00EB.Node"), "\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n");
+        m_c->put("Contacts/Cafe.Node", "caf\xE9 cr\xE8me\r\n");
         m_c->put("readme.txt", "apple\r\n"); // no kind: not an entry
         m_c->put(".hidden.Node", "apple\r\n");
         m_c->put(".secret/In.Node", "apple\r\n");
@@ -67,6 +70,8 @@ private slots:
         QCOMPARE(names, (QStringList{"/Big.Node Value node", "/Clock.Link.DOS DOS link",
                                      "/Notes.Link.File File link", "/Shopping.Node Value node",
                                      "/Contacts/Anna.Node Value node",
+                                     "/Contacts/Cafe.Node Value node",
+                                     QString::fromUtf16(u"/Contacts/Zo\u00EB.Node Value node"),
                                      "/Contacts/Work/Deep/Deeper/Bob.Node Value node"}));
     }
 
@@ -84,6 +89,14 @@ private slots:
         QTest::newRow("by name and by target, in walk order") << "anna" << true
                                            << QStringList{"/Notes.Link.File|/home/anna/notes.txt", "/Contacts/Anna.Node|"};
         QTest::newRow("unreadable entry by name") << "big" << true << QStringList{"/Big.Node|"};
+        QTest::newRow("name beyond ASCII, any case")
+            << QString::fromUtf16(u"ZO\u00CB") << false << QStringList{QString::fromUtf16(u"/Contacts/Zo\u00EB.Node|")};
+        QTest::newRow("UTF-8 value, any case")
+            << QString::fromUtf16(u"\u0141\u00D3D\u0179") << true
+            << QStringList{QString::fromUtf16(u"/Contacts/Zo\u00EB.Node|\u0141\u00F3d\u017A")};
+        QTest::newRow("Windows-1252 value, any case")
+            << QString::fromUtf16(u"CR\u00C8ME") << true
+            << QStringList{QString::fromUtf16(u"/Contacts/Cafe.Node|caf\u00E9 cr\u00E8me")};
         QTest::newRow("nothing typed, nothing found") << "" << true << QStringList{};
     }
     void search()

@@ -1,5 +1,6 @@
 #include "Branches.h"
 #include "Catalogue.h"
+#include "WriteSizes.h"
 #include "EntryFile.h"
 #include "Failure.h"
 #include "FileWrite.h"
@@ -187,7 +188,7 @@ private slots:
     {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<qsizetype>("size");
-        for (qsizetype size : {qsizetype(0), qsizetype(1), qsizetype(16383), qsizetype(16385), qsizetype(1) << 20})
+        for (qsizetype size : test::kWriteSizes)
             QTest::addRow("write %lld characters", qlonglong(size)) << "write" << size;
         QTest::addRow("create") << "create" << qsizetype(0);
     }

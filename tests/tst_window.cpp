@@ -552,9 +552,12 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("name") << false << "ANNA" << "Contacts" << "ValueNode" << "Anna.Node" << "Anna\n";
-        QTest::newRow("value") << true << "pear" << "" << "ValueNode" << "Shopping.Node" << "Apples\nPears\n";
-        QTest::newRow("file link by target") << true << "notes.txt" << "" << "FileLink" << "Notes.Link.File" << "one\ntwo\n";
+        QTest::addColumn<bool>("doubleClick"); // else Return in the field
+        QTest::newRow("name") << false << "ANNA" << "Contacts" << "ValueNode" << "Anna.Node" << "Anna\n" << false;
+        QTest::newRow("name, double click") << false << "ANNA" << "Contacts" << "ValueNode" << "Anna.Node" << "Anna\n" << true;
+        QTest::newRow("value") << true << "pear" << "" << "ValueNode" << "Shopping.Node" << "Apples\nPears\n" << false;
+        QTest::newRow("file link by target") << true << "notes.txt" << "" << "FileLink" << "Notes.Link.File" << "one\ntwo\n" << false;
+        QTest::newRow("file link by target, double click") << true << "notes.txt" << "" << "FileLink" << "Notes.Link.File" << "one\ntwo\n" << true;
     }
     void findLeadsToTheEntry()
     {
@@ -564,6 +567,7 @@ private slots:
         QFETCH(QString, option);
         QFETCH(QString, name);
         QFETCH(QString, shown);
+        QFETCH(bool, doubleClick);
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         QTest::keyClick(m_window.get(), Qt::Key_F, Qt::ControlModifier);
@@ -574,8 +578,15 @@ private slots:
         auto* text = find->findChild<QLineEdit*>("FindText");
         QTest::keyClicks(text, typed);
         QTRY_VERIFY(find->idle());
-        QCOMPARE(find->findChild<QTreeView*>("FindResults")->model()->rowCount(), 1);
-        QTest::keyClick(text, Qt::Key_Return);
+        auto* results = find->findChild<QTreeView*>("FindResults");
+        QCOMPARE(results->model()->rowCount(), 1);
+        if (doubleClick) {
+            const QPoint at = results->visualRect(results->model()->index(0, 0)).center();
+            QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(results->viewport(), Qt::LeftButton, {}, at);
+        } else {
+            QTest::keyClick(text, Qt::Key_Return);
+        }
 
         const QString folder = branch.isEmpty() ? m_catalogue->root() : entry(branch);
         QCOMPARE(control<DirList>("Dir")->path(), folder);
