@@ -36,6 +36,9 @@ bool Browser::StartUp()
         }
     }
 
+    // The root is listed once, with the pattern the first kind shows: moving there with the
+    // tool's pattern would list a large root for a name it never holds.
+    m_state.filePattern = KindPattern(EntryKind::ValueNode);
     SetBranchPath(m_root);
     setFileFolder(m_state.dirPath);
     SelectKind(EntryKind::ValueNode);

@@ -6,6 +6,7 @@
 #include "Twips.h"
 #include "Window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -172,6 +173,59 @@ private slots:
                                    : button->sizeHint().width();
             QVERIFY2(needed <= button->width(), qPrintable(caption));
         }
+    }
+
+    // Whatever font the desktop gives, every caption fits, and the window's font is the largest
+    // that lets it: a quarter point more cuts one off. A font small enough is kept as it is.
+    void captionsFitAnyDesktopFont_data()
+    {
+        QTest::addColumn<qreal>("desktopSize");
+        QTest::newRow("small, kept") << 5.5;
+        QTest::newRow("usual") << 9.0;
+        QTest::newRow("large") << 16.0;
+        QTest::newRow("huge") << 40.0;
+    }
+    void captionsFitAnyDesktopFont()
+    {
+        QFETCH(qreal, desktopSize);
+        const QFont desktop = QApplication::font();
+        auto restore = qScopeGuard([&] { QApplication::setFont(desktop); });
+        QFont font = desktop;
+        font.setPointSizeF(desktopSize);
+        QApplication::setFont(font);
+        m_window = std::make_unique<Window>(m_catalogue->program());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+        auto needed = [](QAbstractButton* button) {
+            return qobject_cast<QPushButton*>(button)
+                       ? button->fontMetrics().horizontalAdvance(button->text()) + 8
+                       : button->sizeHint().width();
+        };
+        const QList<QAbstractButton*> buttons = m_window->findChildren<QAbstractButton*>();
+        QCOMPARE(buttons.size(), 12);
+        const qreal chosen = m_window->font().pointSizeF();
+        for (QAbstractButton* button : buttons) {
+            QCOMPARE(button->font().pointSizeF(), chosen);
+            QVERIFY2(needed(button) <= button->width(), qPrintable(button->text()));
+        }
+        QCOMPARE(control<QPlainTextEdit>("xValue")->font().pointSizeF(), 6.75);
+        QCOMPARE(control<LinkView>("xValue")->font().pointSizeF(), 6.75);
+        if (desktopSize <= 6.0) {
+            QCOMPARE(chosen, desktopSize);
+            return;
+        }
+        QVERIFY(chosen < desktopSize);
+        QVERIFY(chosen >= 6.0);
+        if (chosen == 6.0)
+            return;
+        // One step larger does not fit.
+        QFont larger = m_window->font();
+        larger.setPointSizeF(chosen + 0.25);
+        for (QAbstractButton* button : buttons)
+            button->setFont(larger);
+        QVERIFY(std::any_of(buttons.begin(), buttons.end(),
+                            [&](QAbstractButton* b) { return needed(b) > b->width(); }));
     }
 
     void windowItself()

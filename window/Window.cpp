@@ -1,5 +1,6 @@
 #include "Window.h"
 
+#include "CaptionFit.h"
 #include "DirList.h"
 #include "EntryList.h"
 #include "FindWindow.h"
@@ -21,14 +22,11 @@
 #include <QShortcut>
 #include <QTextDocument>
 
-#include <algorithm>
-#include <cmath>
 
-// The icons are compiled into this static library; the linker keeps them only when asked.
-static void initIconResources()
-{
-    Q_INIT_RESOURCE(icons);
-}
+// The icons are XPM, which is C: compiled in, they are read without asking the image plugins
+// which of them knows the format.
+#include "icons/zorbelt-16.xpm"
+#include "icons/zorbelt-32.xpm"
 
 namespace zorbelt {
 
@@ -48,10 +46,9 @@ Window::Window(const QString& programDirectory, QWidget* parent)
 {
     setObjectName(QStringLiteral("Window"));
     setWindowTitle(QStringLiteral("Zorbelt"));
-    initIconResources();
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/zorbelt-16.xpm"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/zorbelt-32.xpm"), QSize(32, 32));
+    icon.addPixmap(QPixmap(zorbelt_16));
+    icon.addPixmap(QPixmap(zorbelt_32));
     setWindowIcon(icon);
 
     LinkServices services{m_launcher, m_settings, m_clock, programDirectory, [] {
@@ -81,13 +78,12 @@ void Window::buildControls()
         return control;
     };
 
+    // The frames and every captioned control come first: the window's font is fitted to their
+    // captions and set once, before the boxes that would lay out their text again on each change.
     m_frame1 = put(new QGroupBox(QStringLiteral("Database"), this), "Frame1", 0, 0, 4095, 3135);
-    m_dir = put(new DirList(m_frame1), "Dir", 120, 240, 1815, 2790);
-    m_fn = put(new QLineEdit(m_frame1), "FN", 2040, 240, 1935, 285);
-    m_file = put(new EntryList(m_frame1), "File", 2040, 600, 1935, 2430);
-
     m_frame2 =
         put(new QGroupBox(QStringLiteral("Add/Remove"), this), "Frame2", 4200, 0, 1455, 3135);
+    m_frame3 = put(new QGroupBox(QStringLiteral("Node"), this), "Frame3", 5760, 0, 5655, 3135);
     m_add = put(new QPushButton(QStringLiteral("Add"), m_frame2), "Add", 120, 240, 1215, 375);
     m_remove =
         put(new QPushButton(QStringLiteral("Remove"), m_frame2), "Remove", 120, 600, 1215, 375);
@@ -99,30 +95,39 @@ void Window::buildControls()
                          kKindTops[i], 1215, 255);
         m_kindGroup->addButton(m_kinds[i], i);
     }
-
-    m_frame3 = put(new QGroupBox(QStringLiteral("Node"), this), "Frame3", 5760, 0, 5655, 3135);
-    m_yValue = put(new QLineEdit(m_frame3), "yValue", 120, 240, 3735, 285);
     m_update =
         put(new QPushButton(QStringLiteral("Update"), m_frame3), "Update", 3840, 240, 855, 285);
     m_freshen =
         put(new QPushButton(QStringLiteral("Refresh"), m_frame3), "Freshen", 4680, 240, 855, 285);
+    m_lvap = put(new QCheckBox(QStringLiteral("Load via associated program"), m_frame3), "LVAP",
+                 3120, 2760, 2415, 255);
+    // The layout is fixed in twips, drawn for a narrow 8-point face; with a wider one a caption
+    // would be cut off, so the window's font shrinks until every caption fits its control.
+    setFont(fitCaptions(font(), captionedButtons()));
+
+    m_dir = put(new DirList(m_frame1), "Dir", 120, 240, 1815, 2790);
+    m_fn = put(new QLineEdit(m_frame1), "FN", 2040, 240, 1935, 285);
+    m_file = put(new EntryList(m_frame1), "File", 2040, 600, 1935, 2430);
+
+    m_yValue = put(new QLineEdit(m_frame3), "yValue", 120, 240, 3735, 285);
     m_update->setToolTip(QStringLiteral("Update (Ctrl+S)"));
     m_freshen->setToolTip(QStringLiteral("Refresh (F5)"));
-    m_xValue = put(new QPlainTextEdit(m_frame3), "xValue", 120, 600, 5415, 2085);
-    m_xValue->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_xValue->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_xValue->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The value box keeps a font of its own, whatever the window's.
     QFont valueFont(QStringLiteral("MS Serif"));
     valueFont.setStyleHint(QFont::Serif);
     valueFont.setPointSizeF(6.75);
+    m_xValue = new QPlainTextEdit(m_frame3);
     m_xValue->setFont(valueFont);
-    m_linkView = put(new LinkView(m_frame3), "xValue", 120, 600, 5415, 2085);
+    put(m_xValue, "xValue", 120, 600, 5415, 2085);
+    m_xValue->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_xValue->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_xValue->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_linkView = new LinkView(m_frame3);
+    m_linkView->setFont(valueFont);
+    put(m_linkView, "xValue", 120, 600, 5415, 2085);
     m_linkView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_linkView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_linkView->setFont(valueFont);
     m_linkView->hide();
-    m_lvap = put(new QCheckBox(QStringLiteral("Load via associated program"), m_frame3), "LVAP",
-                 3120, 2760, 2415, 255);
 
     // Accessible names are the captions, or what a box holds where it has none.
     m_dir->setAccessibleName(QStringLiteral("Branches"));
@@ -133,8 +138,6 @@ void Window::buildControls()
     m_linkView->setAccessibleName(QStringLiteral("Value"));
     for (QAbstractButton* button : captionedButtons())
         button->setAccessibleName(button->text());
-
-    fitCaptions();
 
     // Reading order: the frames left to right, top to bottom inside each.
     QList<QWidget*> order = {m_dir, m_fn, m_file, m_add, m_remove};
@@ -151,49 +154,6 @@ QList<QAbstractButton*> Window::captionedButtons() const
     for (QRadioButton* option : m_kinds)
         buttons.append(option);
     return buttons;
-}
-
-void Window::fitCaptions()
-{
-    // The layout is fixed in twips, drawn for a narrow 8-point face; with a wider one a caption
-    // would be cut off. The window's font shrinks until every caption fits its control (the
-    // value box keeps its own font). Text width grows with the point size, so the size is worked
-    // out from one measurement; each size tried costs a font load at start-up.
-    const QList<QAbstractButton*> captioned = captionedButtons();
-    auto textWidth = [](QAbstractButton* c) {
-        return c->fontMetrics().horizontalAdvance(c->text());
-    };
-    // An option or check box needs its indicator beside the text; a push button only small
-    // margins (its size hint holds a style minimum wider than these buttons).
-    auto needed = [&](QAbstractButton* c) {
-        return qobject_cast<QPushButton*>(c) ? textWidth(c) + 8 : c->sizeHint().width();
-    };
-    qreal scale = 1.0;
-    for (QAbstractButton* control : captioned) {
-        const int text = textWidth(control);
-        if (text > 0) {
-            const int around = needed(control) - text;
-            scale = std::min(scale, qreal(control->width() - around) / text);
-        }
-    }
-    auto fits = [&] {
-        return std::all_of(captioned.begin(), captioned.end(),
-                           [&](QAbstractButton* c) { return needed(c) <= c->width(); });
-    };
-    QFont font = this->font();
-    qreal size = std::floor(font.pointSizeF() * scale * 4) / 4;
-    const QFont valueFont = m_xValue->font();
-    while (size >= 6.0) {
-        if (size < font.pointSizeF()) {
-            font.setPointSizeF(size);
-            setFont(font);
-            m_xValue->setFont(valueFont);
-            m_linkView->setFont(valueFont);
-        }
-        if (fits())
-            break;
-        size -= 0.25;
-    }
 }
 
 void Window::connectControls()

@@ -66,7 +66,6 @@ private:
     void connectControls();
     /// The buttons, options and check box: every control that shows a caption of its own.
     QList<QAbstractButton*> captionedButtons() const;
-    void fitCaptions();
     /// Runs one browser operation on what the user typed; waitable ones show a busy cursor.
     void run(const std::function<void()>& operation, bool mayWait = false);
     void syncValueText();
