@@ -67,7 +67,7 @@ int childTextWindow()
 QPoint chooseFirstFileLink(zorbelt::Window& window, QWidget*& viewport)
 {
     window.show();
-    window.browser().SelectKind(zorbelt::EntryKind::FileLink);
+    window.browser().selectKind(zorbelt::EntryKind::FileLink);
     auto* file = window.findChild<QListView*>("File");
     viewport = file->viewport();
     const QPoint at = file->visualRect(file->model()->index(0, 0)).center();

@@ -75,7 +75,7 @@ double floorSetPlainText(const QString& shown)
 
 double openThroughWindow(Window& window, EntryKind kind)
 {
-    window.browser().SelectKind(kind);
+    window.browser().selectKind(kind);
     auto* file = window.findChild<QListView*>("File");
     const QModelIndex index = file->model()->index(0, 0);
     const QPoint at = file->visualRect(index).center();
@@ -163,8 +163,8 @@ void measureOpenValueEntry(const QString& temp)
 
     const QString path = program + "/Database/Many.Node";
     const double items = medianMs(kRuns, [&] {
-        if (zorbelt::ReadItems(path).size() != 200'000)
-            qFatal("ReadItems read the wrong count");
+        if (zorbelt::readItems(path).size() != 200'000)
+            qFatal("readItems read the wrong count");
     });
     const double split = medianMs(kRuns, [&] {
         QFile file(path);
@@ -185,8 +185,8 @@ void measureListEntries(const QString& temp)
         file.open(QIODevice::WriteOnly);
     }
     const double ours = medianMs(kRuns, [&] {
-        if (zorbelt::ListEntries(folder, "*.Node").size() != 50'000)
-            qFatal("ListEntries listed the wrong count");
+        if (zorbelt::listEntries(folder, "*.Node").size() != 50'000)
+            qFatal("listEntries listed the wrong count");
     });
     const QByteArray hostFolder = QFile::encodeName(folder);
     const double floor = medianMs(kRuns, [&] {
@@ -227,7 +227,7 @@ void measureCommandWait(const QString& temp)
     Window window(program);
     window.start();
     window.show();
-    window.browser().SelectKind(EntryKind::EXELink);
+    window.browser().selectKind(EntryKind::EXELink);
     auto* target = window.findChild<QLineEdit*>("yValue");
     QTest::keyClicks(target, "sleep 2");
     auto* refresh = window.findChild<QPushButton*>("Freshen");

@@ -27,21 +27,21 @@ public:
 
     /// Runs once when the window loads. False when the user chose not to create a missing
     /// database folder: the program should end.
-    bool StartUp();
-    void SelectKind(EntryKind kind);
-    void ClearFields();
+    bool startUp();
+    void selectKind(EntryKind kind);
+    void clearFields();
 
-    /// Every change of the branch path goes through here and runs ChangeBranch once; setting the
+    /// Every change of the branch path goes through here and runs changeBranch once; setting the
     /// path it already has is no change.
-    void SetBranchPath(const QString& path);
-    void ChangeBranch();
-    void SelectEntry(const QString& name);
-    void OpenEntry();
+    void setBranchPath(const QString& path);
+    void changeBranch();
+    void selectEntry(const QString& name);
+    void openEntry();
 
-    void AddItem();
-    void RemoveItem();
-    void SaveEntry();
-    void RefreshLink();
+    void addItem();
+    void removeItem();
+    void saveEntry();
+    void refreshLink();
 
     // What the user types goes straight into the state; nothing runs.
     void setNameText(const QString& text) { m_state.fnText = text; }

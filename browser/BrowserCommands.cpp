@@ -41,49 +41,49 @@ void refuseNameOutsideBranch(const QString& name)
 
 } // namespace
 
-void Browser::AddItem()
+void Browser::addItem()
 {
     try {
         refuseNameOutsideBranch(m_state.fnText);
         if (m_state.selectedKind != EntryKind::Branch) {
-            setNameBox(CompleteEntryName(m_state.fnText, m_state.filePattern));
+            setNameBox(completeEntryName(m_state.fnText, m_state.filePattern));
             refuseHiddenName(m_state.fnText);
-            CreateEntry(entryPath());
+            createEntry(entryPath());
             m_openedPath.clear(); // a new entry, whatever stood under its name before
             rereadFileList();
         } else {
             refuseHiddenName(m_state.fnText);
-            CreateBranch(JoinPath(m_state.dirPath, m_state.fnText));
+            createBranch(joinPath(m_state.dirPath, m_state.fnText));
             m_view.rereadBranchList();
         }
     } catch (const Failure& failure) {
-        m_view.ReportFailure(failure.description(), kCantAdd);
+        m_view.reportFailure(failure.description(), kCantAdd);
     }
 }
 
-void Browser::RemoveItem()
+void Browser::removeItem()
 {
     try {
         if (m_state.selectedKind != EntryKind::Branch) {
             refuseNameOutsideBranch(m_state.fnText);
-            DeleteEntry(entryPath());
+            deleteEntry(entryPath());
             rereadFileList();
-        } else if (IsDeeperThanRoot(m_state.dirPath, m_root)) {
-            RemoveBranch(m_state.dirPath);
+        } else if (isDeeperThanRoot(m_state.dirPath, m_root)) {
+            removeBranch(m_state.dirPath);
             // The removed folder cannot stay current: its parent becomes the branch, so no list
             // shows a folder that is gone.
-            SetBranchPath(m_state.dirPath.left(m_state.dirPath.lastIndexOf(kSeparator)));
+            setBranchPath(m_state.dirPath.left(m_state.dirPath.lastIndexOf(kSeparator)));
             m_view.rereadBranchList();
         }
     } catch (const Failure& failure) {
-        m_view.ReportFailure(failure.description(), kCantRemove);
+        m_view.reportFailure(failure.description(), kCantRemove);
         return;
     }
     m_openedPath.clear();
     setNameBox(QString());
 }
 
-void Browser::SaveEntry()
+void Browser::saveEntry()
 {
     const bool value = m_state.selectedKind == EntryKind::ValueNode;
     QString text = value ? m_state.xValueText : m_state.yValueText;
@@ -102,10 +102,10 @@ void Browser::SaveEntry()
         }
         const QString path = entryPath();
         const TextEncoding kept = path == m_openedPath ? m_openedEncoding : kHostEncoding;
-        m_openedEncoding = WriteEntryText(path, text, kept);
+        m_openedEncoding = writeEntryText(path, text, kept);
         m_openedPath = path;
     } catch (const Failure& failure) {
-        m_view.ReportFailure(failure.description(), kCantUpdate);
+        m_view.reportFailure(failure.description(), kCantUpdate);
     }
 }
 

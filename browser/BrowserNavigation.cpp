@@ -8,38 +8,38 @@
 
 namespace zorbelt {
 
-void Browser::SetBranchPath(const QString& path)
+void Browser::setBranchPath(const QString& path)
 {
     if (path == m_state.dirPath)
         return;
     m_state.dirPath = path;
     m_view.showField(Field::DirPath);
-    ChangeBranch();
+    changeBranch();
 }
 
-void Browser::ChangeBranch()
+void Browser::changeBranch()
 {
     // Navigation stays inside the root: a shorter path is set back to the root, which runs this
     // again, nested, to its end before this run goes on.
-    const QString clamped = ClampToRoot(m_state.dirPath, m_root);
+    const QString clamped = clampToRoot(m_state.dirPath, m_root);
     if (clamped != m_state.dirPath)
-        SetBranchPath(clamped);
+        setBranchPath(clamped);
 
-    if (IsDeeperThanRoot(m_state.dirPath, m_root) && m_state.selectedKind == EntryKind::Branch) {
-        setNameBox(LastComponent(m_state.dirPath));
+    if (isDeeperThanRoot(m_state.dirPath, m_root) && m_state.selectedKind == EntryKind::Branch) {
+        setNameBox(lastComponent(m_state.dirPath));
         m_state.fnCaret = int(m_state.fnText.size());
         m_view.placeCaret();
     }
     setFileFolder(m_state.dirPath);
 }
 
-void Browser::SelectEntry(const QString& name)
+void Browser::selectEntry(const QString& name)
 {
     m_state.fileSelection = name;
     setNameBox(name);
 }
 
-void Browser::OpenEntry()
+void Browser::openEntry()
 {
     m_state.xValueText.clear();
     m_state.xValueLines.reset();
@@ -54,7 +54,7 @@ void Browser::OpenEntry()
         m_openedPath = entryPath();
         m_openedEncoding = content.encoding;
     } catch (const Failure& failure) {
-        m_view.ReportFailure(failure.description(), kCantOpenNode);
+        m_view.reportFailure(failure.description(), kCantOpenNode);
         return;
     }
 
@@ -81,10 +81,10 @@ void Browser::OpenEntry()
     }
 
     if (!empty)
-        RefreshLink();
+        refreshLink();
 }
 
-void Browser::RefreshLink()
+void Browser::refreshLink()
 {
     const LinkRequest request{m_state.selectedKind, m_state.yValueText, m_state.lvap};
     if (!request.target.isEmpty()) {
@@ -96,7 +96,7 @@ void Browser::RefreshLink()
         m_view.showField(Field::Value);
     }
     LinkValue value{std::move(m_state.xValueText), std::move(m_state.xValueLines)};
-    zorbelt::RefreshLink(request, value, m_services);
+    zorbelt::resolveLink(request, value, m_services);
     m_state.xValueText = std::move(value.text);
     m_state.xValueLines = std::move(value.lines);
     m_view.showField(Field::Value);
@@ -104,7 +104,7 @@ void Browser::RefreshLink()
 
 QString Browser::entryPath() const
 {
-    return JoinPath(m_state.fileFolder, m_state.fnText);
+    return joinPath(m_state.fileFolder, m_state.fnText);
 }
 
 } // namespace zorbelt

@@ -12,47 +12,47 @@ namespace zorbelt {
 
 Browser::Browser(BrowserView& view, LinkServices services)
     : m_view(view), m_services(std::move(services)),
-      m_root(DatabaseRoot(m_services.programDirectory))
+      m_root(databaseRoot(m_services.programDirectory))
 {
 }
 
-bool Browser::StartUp()
+bool Browser::startUp()
 {
     // The port-check tool is looked for the way any entry is: by listing its name.
     m_state.fileFolder = m_services.programDirectory;
     m_state.filePattern = QStringLiteral("Kelvorn.exe");
     rereadFileList();
-    m_state.kindEnabled[KindIndex(EntryKind::PortLink)] = !m_state.fileNames.isEmpty();
+    m_state.kindEnabled[kindIndex(EntryKind::PortLink)] = !m_state.fileNames.isEmpty();
     m_view.showField(Field::Kinds);
 
     if (!QFileInfo(m_root).isDir()) {
         if (!m_view.confirmCreateDatabase(m_root))
             return false;
         try {
-            CreateBranch(m_root);
+            createBranch(m_root);
         } catch (const Failure& failure) {
-            m_view.ReportFailure(failure.description(), kCantAdd);
+            m_view.reportFailure(failure.description(), kCantAdd);
             return false;
         }
     }
 
     // The root is listed once, with the pattern the first kind shows: moving there with the
     // tool's pattern would list a large root for a name it never holds.
-    m_state.filePattern = KindPattern(EntryKind::ValueNode);
-    SetBranchPath(m_root);
+    m_state.filePattern = kindPattern(EntryKind::ValueNode);
+    setBranchPath(m_root);
     setFileFolder(m_state.dirPath);
-    SelectKind(EntryKind::ValueNode);
+    selectKind(EntryKind::ValueNode);
     return true;
 }
 
-void Browser::SelectKind(EntryKind kind)
+void Browser::selectKind(EntryKind kind)
 {
     m_state.selectedKind = kind;
     m_view.showField(Field::Kinds);
-    setFilePattern(KindPattern(kind));
+    setFilePattern(kindPattern(kind));
 
     const bool branch = kind == EntryKind::Branch;
-    const bool link = IsLinkKind(kind);
+    const bool link = isLinkKind(kind);
     m_state.xValueEnabled = !branch;
     m_state.xValueColour = branch ? BoxColour::InactiveBorder : BoxColour::WindowBackground;
     if (!branch)
@@ -65,10 +65,10 @@ void Browser::SelectKind(EntryKind kind)
     m_view.showField(Field::Target);
     m_view.showField(Field::Buttons);
 
-    ClearFields();
+    clearFields();
 }
 
-void Browser::ClearFields()
+void Browser::clearFields()
 {
     m_state.xValueText.clear();
     m_state.xValueLines.reset();
@@ -96,7 +96,7 @@ void Browser::setFilePattern(const QString& pattern)
 
 void Browser::rereadFileList()
 {
-    m_state.fileNames = ListEntries(m_state.fileFolder, m_state.filePattern);
+    m_state.fileNames = listEntries(m_state.fileFolder, m_state.filePattern);
     m_view.showField(Field::FileList);
 }
 

@@ -25,7 +25,7 @@ struct BrowserState
     QString dirPath;    ///< Dir: the current branch path
     QString fileFolder; ///< File: the folder whose entries are listed
     QString filePattern = QStringLiteral(".");
-    QStringList fileNames; ///< File: ListEntries(fileFolder, filePattern)
+    QStringList fileNames; ///< File: listEntries(fileFolder, filePattern)
     QString fileSelection; ///< File: the entry name last clicked
 
     QString fnText; ///< FN: the name box
@@ -50,7 +50,7 @@ struct BrowserState
     bool freshenEnabled = true;
     bool updateEnabled = true;
 
-    bool isKindEnabled(EntryKind kind) const { return kindEnabled[KindIndex(kind)]; }
+    bool isKindEnabled(EntryKind kind) const { return kindEnabled[kindIndex(kind)]; }
 };
 
 } // namespace zorbelt

@@ -29,7 +29,7 @@ public:
     /// Put the name box's caret where BrowserState::fnCaret says.
     virtual void placeCaret() = 0;
     /// A command failed: show description under title, with a stop icon and one OK button.
-    virtual void ReportFailure(const QString& description, const QString& title) = 0;
+    virtual void reportFailure(const QString& description, const QString& title) = 0;
     /// The database folder is missing: may it be created? No ends the program.
     virtual bool confirmCreateDatabase(const QString& path) = 0;
 };

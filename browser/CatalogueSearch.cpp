@@ -21,7 +21,7 @@ void CatalogueSearch::setEntries(QList<CatalogueEntry> entries)
 QStringList CatalogueSearch::searchableLines(const CatalogueEntry& entry)
 {
     try {
-        const QStringList items = ReadItems(entry.path());
+        const QStringList items = readItems(entry.path());
         if (entry.kind == EntryKind::ValueNode || items.isEmpty())
             return items;
         return {items.last()};

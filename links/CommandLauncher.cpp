@@ -4,12 +4,12 @@
 
 namespace zorbelt {
 
-QString CaptureFile(const QString& programDirectory)
+QString captureFile(const QString& programDirectory)
 {
-    return JoinPath(programDirectory, QStringLiteral("Temp.txt"));
+    return joinPath(programDirectory, QStringLiteral("Temp.txt"));
 }
 
-CommandLine StartCommand(const QString& path)
+CommandLine startCommand(const QString& path)
 {
     CommandLine command;
     command.form = CommandLine::Form::Start;
@@ -18,22 +18,22 @@ CommandLine StartCommand(const QString& path)
     return command;
 }
 
-CommandLine DosLinkCommand(const QString& target, const QString& programDirectory)
+CommandLine dosLinkCommand(const QString& target, const QString& programDirectory)
 {
     CommandLine command;
     command.form = CommandLine::Form::Shell;
-    command.capture = CaptureFile(programDirectory);
+    command.capture = captureFile(programDirectory);
     command.text = target + QStringLiteral("> ") + command.capture;
     command.subject = target;
     return command;
 }
 
-CommandLine PortLinkCommand(const QString& target, const QString& programDirectory)
+CommandLine portLinkCommand(const QString& target, const QString& programDirectory)
 {
     CommandLine command;
     command.form = CommandLine::Form::PortCheck;
-    command.program = JoinPath(programDirectory, QStringLiteral("Kelvorn.exe"));
-    command.capture = CaptureFile(programDirectory);
+    command.program = joinPath(programDirectory, QStringLiteral("Kelvorn.exe"));
+    command.capture = captureFile(programDirectory);
     command.text =
         command.program + QStringLiteral(" ") + target + QStringLiteral("> ") + command.capture;
     command.subject = target;

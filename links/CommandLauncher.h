@@ -35,13 +35,13 @@ struct CommandLine
 };
 
 /// "Start " followed by path.
-CommandLine StartCommand(const QString& path);
+CommandLine startCommand(const QString& path);
 /// The DOS-link line: target, "> ", then the capture file in the program directory.
-CommandLine DosLinkCommand(const QString& target, const QString& programDirectory);
+CommandLine dosLinkCommand(const QString& target, const QString& programDirectory);
 /// The port-link line: the tool in the program directory, its argument, "> ", the capture file.
-CommandLine PortLinkCommand(const QString& target, const QString& programDirectory);
+CommandLine portLinkCommand(const QString& target, const QString& programDirectory);
 /// The capture file "Temp.txt" in the program directory.
-QString CaptureFile(const QString& programDirectory);
+QString captureFile(const QString& programDirectory);
 
 /// @brief Starts commands without waiting for them, and says when one has finished.
 class CommandLauncher
@@ -54,7 +54,7 @@ public:
 
     /// True once the task has ended (or never started). May wait a short slice before answering,
     /// so a caller that polls it in a loop does not spin a core.
-    virtual bool TaskFinished(TaskId task) = 0;
+    virtual bool taskFinished(TaskId task) = 0;
 };
 
 } // namespace zorbelt

@@ -12,14 +12,14 @@ void runAndLoad(const CommandLine& command, const LinkRequest& request, LinkValu
                 LinkServices& services)
 {
     const TaskId task = services.launcher.launch(command, WindowStyle::MinimizedWithFocus);
-    while (!services.launcher.TaskFinished(task)) {
+    while (!services.launcher.taskFinished(task)) {
     }
-    LoadTextFile(CaptureFile(services.programDirectory), request.lvap, value, services);
+    loadTextFile(captureFile(services.programDirectory), request.lvap, value, services);
 }
 
 } // namespace
 
-void RefreshLink(const LinkRequest& request, LinkValue& value, LinkServices& services)
+void resolveLink(const LinkRequest& request, LinkValue& value, LinkServices& services)
 {
     if (request.target.isEmpty())
         return;
@@ -27,19 +27,19 @@ void RefreshLink(const LinkRequest& request, LinkValue& value, LinkServices& ser
     try {
         switch (request.kind) {
         case EntryKind::FileLink:
-            LoadTextFile(request.target, request.lvap, value, services);
+            loadTextFile(request.target, request.lvap, value, services);
             break;
         case EntryKind::EXELink:
-            runAndLoad(DosLinkCommand(request.target, services.programDirectory), request, value,
+            runAndLoad(dosLinkCommand(request.target, services.programDirectory), request, value,
                        services);
             break;
         case EntryKind::RegistryLink: {
-            const RegistryTarget parts = SplitRegistryTarget(request.target);
-            value.text = services.settings.GetSetting(parts.application, parts.section, parts.key);
+            const RegistryTarget parts = splitRegistryTarget(request.target);
+            value.text = services.settings.getSetting(parts.application, parts.section, parts.key);
             break;
         }
         case EntryKind::PortLink:
-            runAndLoad(PortLinkCommand(request.target, services.programDirectory), request, value,
+            runAndLoad(portLinkCommand(request.target, services.programDirectory), request, value,
                        services);
             break;
         case EntryKind::DeviceLink:

@@ -20,6 +20,6 @@ struct LinkRequest
 /// DOS link runs its command line and loads what it wrote, a port link runs the port-check tool and
 /// loads its report, a registry link looks up one setting. An empty target changes nothing.
 /// Never reports a failure: a refresh that fails leaves value as far as it got.
-void RefreshLink(const LinkRequest& request, LinkValue& value, LinkServices& services);
+void resolveLink(const LinkRequest& request, LinkValue& value, LinkServices& services);
 
 } // namespace zorbelt

@@ -4,7 +4,7 @@
 
 namespace zorbelt {
 
-QString DelimitedPart(const QString& target, QChar open, QChar close)
+QString delimitedPart(const QString& target, QChar open, QChar close)
 {
     const qsizetype p = target.indexOf(open) + 1;
     const qsizetype q = target.indexOf(close) + 1;
@@ -18,12 +18,12 @@ QString DelimitedPart(const QString& target, QChar open, QChar close)
     return p >= target.size() ? QString() : target.mid(p, length);
 }
 
-RegistryTarget SplitRegistryTarget(const QString& target)
+RegistryTarget splitRegistryTarget(const QString& target)
 {
     RegistryTarget parts;
-    parts.key = DelimitedPart(target, u'(', u')');
-    parts.section = DelimitedPart(target, u'[', u']');
-    parts.application = DelimitedPart(target, u'{', u'}');
+    parts.key = delimitedPart(target, u'(', u')');
+    parts.section = delimitedPart(target, u'[', u']');
+    parts.application = delimitedPart(target, u'{', u'}');
     return parts;
 }
 

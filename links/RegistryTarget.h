@@ -16,10 +16,10 @@ struct RegistryTarget
 /// it starts at p + 1 and has q - p - 1 characters (p, q are 0 when absent). A start past the end
 /// gives the empty text, a length past the end is cut, and a negative length throws Failure; so a
 /// close without an open gives the text before the close.
-QString DelimitedPart(const QString& target, QChar open, QChar close);
+QString delimitedPart(const QString& target, QChar open, QChar close);
 
 /// Splits the target in the order key, section, application. Throws Failure on the first part
 /// whose length comes out negative.
-RegistryTarget SplitRegistryTarget(const QString& target);
+RegistryTarget splitRegistryTarget(const QString& target);
 
 } // namespace zorbelt

@@ -11,7 +11,7 @@ public:
     virtual ~SettingsLookup() = default;
 
     /// The setting's text. Throws Failure when the lookup fails (empty names, no such setting).
-    virtual QString GetSetting(const QString& application, const QString& section,
+    virtual QString getSetting(const QString& application, const QString& section,
                                const QString& key) = 0;
 };
 

@@ -268,7 +268,7 @@ bool readSource(TextSource& source, LinkValue& value, LoadTimer& timer)
 
 } // namespace
 
-void LoadTextFile(const QString& path, bool lvap, LinkValue& value, LinkServices& services)
+void loadTextFile(const QString& path, bool lvap, LinkValue& value, LinkServices& services)
 {
     LoadTimer timer(services);
     QString message = kUsingAssociatedProgram;
@@ -280,7 +280,7 @@ void LoadTextFile(const QString& path, bool lvap, LinkValue& value, LinkServices
             return;
         message = kLoadTimeout;
     }
-    services.launcher.launch(StartCommand(path), WindowStyle::MinimizedWithFocus);
+    services.launcher.launch(startCommand(path), WindowStyle::MinimizedWithFocus);
     value.lines.reset();
     value.text = message;
 }

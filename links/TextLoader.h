@@ -29,6 +29,6 @@ inline constexpr qsizetype kLoadLimitCharacters = qsizetype(32) << 20;
 /// value becomes "Using associated program...". A load that runs past the limit does the same with
 /// "Load timeout. Using associated program...". Failures (the file cannot be opened or read, the
 /// launch is refused) pass to the caller, with value left as far as the load got.
-void LoadTextFile(const QString& path, bool lvap, LinkValue& value, LinkServices& services);
+void loadTextFile(const QString& path, bool lvap, LinkValue& value, LinkServices& services);
 
 } // namespace zorbelt

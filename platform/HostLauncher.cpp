@@ -69,7 +69,7 @@ TaskId HostLauncher::start(QProcess* process, const QString& capture)
     return task;
 }
 
-bool HostLauncher::TaskFinished(TaskId task)
+bool HostLauncher::taskFinished(TaskId task)
 {
     QProcess* process = m_tasks.value(task);
     if (!process)

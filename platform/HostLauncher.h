@@ -26,7 +26,7 @@ public:
     TaskId launch(const CommandLine& command, WindowStyle style) override;
     /// Waits a short slice for the task, then lets the window repaint (no user input is taken),
     /// so a caller polling in a loop neither spins a core nor leaves a frozen window.
-    bool TaskFinished(TaskId task) override;
+    bool taskFinished(TaskId task) override;
 
 private:
     /// Starts a process whose output goes to the capture file, and keeps it by task number.

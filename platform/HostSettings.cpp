@@ -8,7 +8,7 @@
 
 namespace zorbelt {
 
-QString HostSettings::GetSetting(const QString& application, const QString& section,
+QString HostSettings::getSetting(const QString& application, const QString& section,
                                  const QString& key)
 {
     if (application.isEmpty() || section.isEmpty() || key.isEmpty())

@@ -4,13 +4,13 @@
 
 namespace zorbelt {
 
-/// @brief GetSetting over the host's native settings: on Linux the INI file
+/// @brief getSetting over the host's native settings: on Linux the INI file
 /// "<application>.conf" in the user's configuration folder, sections as groups; on Windows the
 /// registry under the user's software key.
 class HostSettings : public SettingsLookup
 {
 public:
-    QString GetSetting(const QString& application, const QString& section,
+    QString getSetting(const QString& application, const QString& section,
                        const QString& key) override;
 };
 

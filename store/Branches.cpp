@@ -31,7 +31,7 @@ Failure failureOf(const std::error_code& error)
 
 } // namespace
 
-void CreateBranch(const QString& path)
+void createBranch(const QString& path)
 {
     std::error_code error;
     const bool created = fs::create_directory(hostPath(path), error);
@@ -42,7 +42,7 @@ void CreateBranch(const QString& path)
         throw Failure::fromErrno(EEXIST);
 }
 
-void RemoveBranch(const QString& path)
+void removeBranch(const QString& path)
 {
     const fs::path target = hostPath(path);
     std::error_code error;

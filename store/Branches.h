@@ -5,9 +5,9 @@
 namespace zorbelt {
 
 /// Makes the one folder path; fails if it exists or its parent does not.
-void CreateBranch(const QString& path);
+void createBranch(const QString& path);
 
 /// Removes the one folder path; fails if it is not empty, missing, or not a folder.
-void RemoveBranch(const QString& path);
+void removeBranch(const QString& path);
 
 } // namespace zorbelt

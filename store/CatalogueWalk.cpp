@@ -10,13 +10,13 @@ namespace zorbelt {
 
 QString CatalogueEntry::path() const
 {
-    return JoinPath(branch, name);
+    return joinPath(branch, name);
 }
 
 std::optional<EntryKind> kindOfName(const QString& name)
 {
     for (EntryKind kind : kAllKinds) {
-        if (kind != EntryKind::Branch && name.endsWith(KindSuffix(kind)))
+        if (kind != EntryKind::Branch && name.endsWith(kindSuffix(kind)))
             return kind;
     }
     return std::nullopt;
@@ -34,13 +34,13 @@ QList<CatalogueEntry> walkCatalogue(const QString& root, const std::atomic_bool*
         if (seen.contains(real))
             continue;
         seen.insert(real);
-        for (const QString& name : ListEntries(folder, QStringLiteral("*"))) {
+        for (const QString& name : listEntries(folder, QStringLiteral("*"))) {
             if (const std::optional<EntryKind> kind = kindOfName(name))
                 entries.append({folder, name, *kind});
         }
-        const QStringList branches = ListBranches(folder);
+        const QStringList branches = listBranches(folder);
         for (qsizetype i = branches.size() - 1; i >= 0; --i)
-            folders.prepend(JoinPath(folder, branches[i]));
+            folders.prepend(joinPath(folder, branches[i]));
     }
     return entries;
 }

@@ -46,21 +46,21 @@ void decodeInto(char16_t* out, const char* data, qsizetype size)
 
 } // namespace
 
-QString DecodeCodePage(const char* data, qsizetype size)
+QString decodeCodePage(const char* data, qsizetype size)
 {
     QString text(size, Qt::Uninitialized);
     decodeInto(reinterpret_cast<char16_t*>(text.data()), data, size);
     return text;
 }
 
-void AppendCodePage(QString& text, const char* data, qsizetype size)
+void appendCodePage(QString& text, const char* data, qsizetype size)
 {
     const qsizetype old = text.size();
     text.resize(old + size);
     decodeInto(reinterpret_cast<char16_t*>(text.data()) + old, data, size);
 }
 
-bool EncodeCodePage(QStringView text, QByteArray& out)
+bool encodeCodePage(QStringView text, QByteArray& out)
 {
     const qsizetype start = out.size();
     out.resize(start + text.size());

@@ -11,17 +11,17 @@ namespace zorbelt {
 /// to one character and back (the five bytes Windows-1252 leaves undefined map to the C1 controls
 /// of the same value, as Windows itself does), so catalogues made on Windows round-trip byte for
 /// byte, and no host library decides what an odd byte becomes.
-QString DecodeCodePage(const char* data, qsizetype size);
-inline QString DecodeCodePage(const QByteArray& bytes)
+QString decodeCodePage(const char* data, qsizetype size);
+inline QString decodeCodePage(const QByteArray& bytes)
 {
-    return DecodeCodePage(bytes.constData(), bytes.size());
+    return decodeCodePage(bytes.constData(), bytes.size());
 }
 
 /// Decodes onto the end of text, without a string in between.
-void AppendCodePage(QString& text, const char* data, qsizetype size);
+void appendCodePage(QString& text, const char* data, qsizetype size);
 
 /// Appends text in the code page to out. False, with out as it was, when the code page cannot hold
 /// one of its characters: nothing is ever replaced.
-bool EncodeCodePage(QStringView text, QByteArray& out);
+bool encodeCodePage(QStringView text, QByteArray& out);
 
 } // namespace zorbelt

@@ -7,7 +7,7 @@
 
 namespace zorbelt {
 
-TextEncoding WriteEntryText(const QString& path, const QString& text, TextEncoding encoding)
+TextEncoding writeEntryText(const QString& path, const QString& text, TextEncoding encoding)
 {
     EncodedText encoded = encodeText(text, encoding);
     encoded.bytes.append("\r\n");
@@ -15,12 +15,12 @@ TextEncoding WriteEntryText(const QString& path, const QString& text, TextEncodi
     return encoded.encoding;
 }
 
-void CreateEntry(const QString& path)
+void createEntry(const QString& path)
 {
     createFileWithContent(path, QByteArrayLiteral("[New]\r\n"));
 }
 
-void DeleteEntry(const QString& path)
+void deleteEntry(const QString& path)
 {
     QFile file(path);
     if (!file.remove())

@@ -11,13 +11,13 @@ namespace zorbelt {
 /// encoding written. The new content goes to a temporary file that is renamed over the entry, so
 /// a failed write (full disk, refused folder) leaves the old file whole. Throws Failure with the
 /// host's description.
-TextEncoding WriteEntryText(const QString& path, const QString& text, TextEncoding encoding);
+TextEncoding writeEntryText(const QString& path, const QString& text, TextEncoding encoding);
 
 /// Creates a new entry holding "[New]" (plain ASCII, the same in every encoding). Refuses a name
 /// that already exists ("File exists") rather than emptying what the user had there.
-void CreateEntry(const QString& path);
+void createEntry(const QString& path);
 
 /// Deletes the entry file; fails if it is missing, is a folder or cannot be deleted.
-void DeleteEntry(const QString& path);
+void deleteEntry(const QString& path);
 
 } // namespace zorbelt

@@ -22,24 +22,24 @@ constexpr std::array<KindText, 7> kKindTexts = {{
 
 } // namespace
 
-QString KindCaption(EntryKind kind)
+QString kindCaption(EntryKind kind)
 {
-    return QString::fromLatin1(kKindTexts[KindIndex(kind)].caption);
+    return QString::fromLatin1(kKindTexts[kindIndex(kind)].caption);
 }
 
-QString KindPattern(EntryKind kind)
+QString kindPattern(EntryKind kind)
 {
-    return QString::fromLatin1(kKindTexts[KindIndex(kind)].pattern);
+    return QString::fromLatin1(kKindTexts[kindIndex(kind)].pattern);
 }
 
-QString KindSuffix(EntryKind kind)
+QString kindSuffix(EntryKind kind)
 {
-    return KindPattern(kind).mid(1);
+    return kindPattern(kind).mid(1);
 }
 
-bool IsLinkKind(EntryKind kind)
+bool isLinkKind(EntryKind kind)
 {
-    return KindSuffix(kind).startsWith(QLatin1String(".Link."));
+    return kindSuffix(kind).startsWith(QLatin1String(".Link."));
 }
 
 } // namespace zorbelt

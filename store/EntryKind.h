@@ -23,16 +23,16 @@ inline constexpr std::array<EntryKind, 7> kAllKinds = {
     EntryKind::RegistryLink, EntryKind::DeviceLink, EntryKind::PortLink};
 
 /// The caption under which the user chooses the kind ("Value node").
-QString KindCaption(EntryKind kind);
+QString kindCaption(EntryKind kind);
 /// The wildcard pattern that lists the kind's entries ("*.Node"; "." for Branch, which matches no
 /// file).
-QString KindPattern(EntryKind kind);
+QString kindPattern(EntryKind kind);
 /// The pattern without its first character: the text that ends an entry name of this kind.
-QString KindSuffix(EntryKind kind);
+QString kindSuffix(EntryKind kind);
 /// The five kinds whose suffix begins with ".Link.".
-bool IsLinkKind(EntryKind kind);
+bool isLinkKind(EntryKind kind);
 
-inline int KindIndex(EntryKind kind)
+inline int kindIndex(EntryKind kind)
 {
     return static_cast<int>(kind);
 }

@@ -90,7 +90,7 @@ EntryContent parseEntry(const QByteArray& bytes)
     return content;
 }
 
-QStringList ParseItems(const QByteArray& bytes)
+QStringList parseItems(const QByteArray& bytes)
 {
     return parseEntry(bytes).items;
 }
@@ -165,7 +165,7 @@ EntryContent readEntry(const QString& path)
     return parseEntry(readEntryBytes(path));
 }
 
-QStringList ReadItems(const QString& path)
+QStringList readItems(const QString& path)
 {
     return readEntry(path).items;
 }

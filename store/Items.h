@@ -15,7 +15,7 @@ namespace zorbelt {
 /// between that closing quote and the next separator is dropped. An unquoted item keeps its
 /// trailing blanks and any quotes inside it. The end is tested before each item: a file whose last
 /// line is blank yields a final empty item, and zero bytes yield no item.
-QStringList ParseItems(const QByteArray& bytes);
+QStringList parseItems(const QByteArray& bytes);
 
 /// @brief An entry's items and the encoding its file is in, which a save of it keeps.
 struct EntryContent
@@ -24,7 +24,7 @@ struct EntryContent
     TextEncoding encoding = kHostEncoding;
 };
 
-/// ParseItems of the bytes in the encoding detectEncoding finds, its mark left out.
+/// parseItems of the bytes in the encoding detectEncoding finds, its mark left out.
 EntryContent parseEntry(const QByteArray& bytes);
 
 /// The most an entry may hold to be opened: the value box keeps about twelve bytes a character,
@@ -38,6 +38,6 @@ QByteArray readEntryBytes(const QString& path);
 /// readEntryBytes, then parseEntry.
 EntryContent readEntry(const QString& path);
 /// The items of readEntry.
-QStringList ReadItems(const QString& path);
+QStringList readItems(const QString& path);
 
 } // namespace zorbelt

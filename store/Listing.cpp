@@ -33,7 +33,7 @@ void sortBranches(QStringList& names)
 
 #ifdef Q_OS_WIN
 
-QStringList ListBranches(const QString& folder)
+QStringList listBranches(const QString& folder)
 {
     QStringList names;
     QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot);
@@ -45,7 +45,7 @@ QStringList ListBranches(const QString& folder)
     return names;
 }
 
-QStringList ListEntries(const QString& folder, const QString& pattern)
+QStringList listEntries(const QString& folder, const QString& pattern)
 {
     QStringList names;
     QDirIterator it(folder, {pattern}, QDir::Files | QDir::NoDotAndDotDot);
@@ -125,7 +125,7 @@ quint64 bigEndianPrefix(const char* data, size_t length)
 // A plain readdir walk: QDirIterator stats every name, which triples the time on folders of
 // 100,000 entries. The names are sorted as bytes (UTF-8 sorts as its characters do) before any
 // is decoded.
-QStringList ListEntries(const QString& folder, const QString& pattern)
+QStringList listEntries(const QString& folder, const QString& pattern)
 {
     QStringList names;
     DIR* dir = opendir(QFile::encodeName(folder).constData());
@@ -169,7 +169,7 @@ QStringList ListEntries(const QString& folder, const QString& pattern)
 }
 
 // Also readdir: QDir::entryList stats every file of the folder to find its few subfolders.
-QStringList ListBranches(const QString& folder)
+QStringList listBranches(const QString& folder)
 {
     QStringList names;
     DIR* dir = opendir(QFile::encodeName(folder).constData());

@@ -8,10 +8,10 @@ namespace zorbelt {
 /// The names of the files in folder that match the wildcard pattern by the host's rules
 /// (case-sensitive on POSIX hosts). Folders and hidden files are left out; names come sorted.
 /// A folder that cannot be read lists nothing.
-QStringList ListEntries(const QString& folder, const QString& pattern);
+QStringList listEntries(const QString& folder, const QString& pattern);
 
 /// The names of the folders in folder, hidden ones left out, sorted without regard to letter
 /// case. A folder that cannot be read lists nothing.
-QStringList ListBranches(const QString& folder);
+QStringList listBranches(const QString& folder);
 
 } // namespace zorbelt

@@ -6,14 +6,14 @@
 
 namespace zorbelt {
 
-QString ProgramDirectory()
+QString programDirectory()
 {
     return QCoreApplication::applicationDirPath();
 }
 
-QString DatabaseRoot(const QString& programDirectory)
+QString databaseRoot(const QString& programDirectory)
 {
-    return JoinPath(programDirectory, QStringLiteral("Database"));
+    return joinPath(programDirectory, QStringLiteral("Database"));
 }
 
 } // namespace zorbelt

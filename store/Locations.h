@@ -5,9 +5,9 @@
 namespace zorbelt {
 
 /// The folder the executable lies in, exactly as the platform reports it (not the working folder).
-QString ProgramDirectory();
+QString programDirectory();
 
 /// programDirectory followed by the separator and "Database": the top branch.
-QString DatabaseRoot(const QString& programDirectory);
+QString databaseRoot(const QString& programDirectory);
 
 } // namespace zorbelt

@@ -120,7 +120,7 @@ TextEncoding detectEncoding(const char* data, qsizetype size)
 QString decodeText(const char* data, qsizetype size, TextEncoding encoding)
 {
     if (encoding == TextEncoding::Windows1252)
-        return DecodeCodePage(data, size);
+        return decodeCodePage(data, size);
     return fromUtf8Whole(data, size);
 }
 
@@ -131,7 +131,7 @@ EncodedText encodeText(QStringView text, TextEncoding preferred)
     if (preferred == TextEncoding::Windows1252) {
         out.bytes.reserve(text.size());
         // Only where the bytes read back as Windows-1252 (or are plain ASCII, the same in both).
-        if (EncodeCodePage(text, out.bytes) &&
+        if (encodeCodePage(text, out.bytes) &&
             (firstNonAscii(out.bytes.constData(), out.bytes.size()) == out.bytes.size() ||
              detectEncoding(out.bytes.constData(), out.bytes.size()) == TextEncoding::Windows1252))
             return out;
@@ -168,7 +168,7 @@ void appendLine(QString& text, const char* data, qsizetype size)
     if (first < size && isValidUtf8(data + first, size - first))
         text += fromUtf8Whole(data, size);
     else
-        AppendCodePage(text, data, size);
+        appendCodePage(text, data, size);
 }
 
 } // namespace zorbelt

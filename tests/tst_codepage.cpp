@@ -14,10 +14,10 @@ private slots:
         QByteArray all;
         for (int b = 0; b < 256; ++b)
             all.append(char(b));
-        const QString text = DecodeCodePage(all);
+        const QString text = decodeCodePage(all);
         QCOMPARE(text.size(), 256);
         QByteArray back;
-        QVERIFY(EncodeCodePage(text, back));
+        QVERIFY(encodeCodePage(text, back));
         QCOMPARE(back, all);
     }
 
@@ -34,9 +34,9 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
-        QCOMPARE(DecodeCodePage(bytes), text);
+        QCOMPARE(decodeCodePage(bytes), text);
         QByteArray back;
-        QVERIFY(EncodeCodePage(text, back));
+        QVERIFY(encodeCodePage(text, back));
         QCOMPARE(back, bytes);
     }
 
@@ -52,7 +52,7 @@ private slots:
     {
         QFETCH(QString, text);
         QByteArray out("kept");
-        QVERIFY(!EncodeCodePage(text, out));
+        QVERIFY(!encodeCodePage(text, out));
         QCOMPARE(out, QByteArray("kept"));
     }
 };

@@ -33,14 +33,14 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, created);
         BrowserFixture f;
-        QVERIFY(f.browser.StartUp());
-        f.browser.SelectKind(kind);
+        QVERIFY(f.browser.startUp());
+        f.browser.selectKind(kind);
         f.browser.setTargetText("target kept");
         f.browser.setNameText(typed);
-        f.browser.AddItem();
+        f.browser.addItem();
         QVERIFY(f.view.failures.isEmpty());
         QCOMPARE(f.state().fnText, created);
-        QCOMPARE(Catalogue::read(JoinPath(f.catalogue.root(), created)), QByteArray("[New]\r\n"));
+        QCOMPARE(Catalogue::read(joinPath(f.catalogue.root(), created)), QByteArray("[New]\r\n"));
         QCOMPARE(f.state().fileNames, QStringList{created});
         QCOMPARE(f.state().yValueText, QStringLiteral("target kept"));
         QVERIFY(f.launcher.launched.isEmpty()); // not opened
@@ -65,10 +65,10 @@ private slots:
         BrowserFixture f;
         const QString old = f.catalogue.put("Old.Node", "keep\r\n");
         f.catalogue.mkdir("Sub");
-        QVERIFY(f.browser.StartUp());
-        f.browser.SelectKind(kind);
+        QVERIFY(f.browser.startUp());
+        f.browser.selectKind(kind);
         f.browser.setNameText(typed);
-        f.browser.AddItem();
+        f.browser.addItem();
         QCOMPARE(f.view.failures.size(), 1);
         QCOMPARE(f.view.failures.first().title, QStringLiteral("Can't add!"));
         QVERIFY2(f.view.failures.first().description.contains(description),
@@ -81,12 +81,12 @@ private slots:
     void addBranch()
     {
         BrowserFixture f;
-        QVERIFY(f.browser.StartUp());
-        f.browser.SelectKind(EntryKind::Branch);
+        QVERIFY(f.browser.startUp());
+        f.browser.selectKind(EntryKind::Branch);
         f.browser.setNameText("Red");
-        f.browser.AddItem();
+        f.browser.addItem();
         QVERIFY(f.view.failures.isEmpty());
-        QVERIFY(QFileInfo(JoinPath(f.catalogue.root(), "Red")).isDir());
+        QVERIFY(QFileInfo(joinPath(f.catalogue.root(), "Red")).isDir());
         QCOMPARE(f.view.branchListRereads, 1);
         QCOMPARE(f.state().fnText, QStringLiteral("Red"));
     }
@@ -96,11 +96,11 @@ private slots:
         BrowserFixture f;
         f.catalogue.put("a.Node", "1\r\n");
         f.catalogue.put("b.Node", "1\r\n");
-        QVERIFY(f.browser.StartUp());
-        f.browser.SelectEntry("a.Node");
-        f.browser.RemoveItem();
+        QVERIFY(f.browser.startUp());
+        f.browser.selectEntry("a.Node");
+        f.browser.removeItem();
         QVERIFY(f.view.failures.isEmpty());
-        QVERIFY(!QFileInfo::exists(JoinPath(f.catalogue.root(), "a.Node")));
+        QVERIFY(!QFileInfo::exists(joinPath(f.catalogue.root(), "a.Node")));
         QCOMPARE(f.state().fileNames, QStringList{"b.Node"});
         QVERIFY(f.state().fnText.isEmpty());
     }
@@ -108,9 +108,9 @@ private slots:
     void removeMissingEntryKeepsTheName()
     {
         BrowserFixture f;
-        QVERIFY(f.browser.StartUp());
+        QVERIFY(f.browser.startUp());
         f.browser.setNameText("gone.Node");
-        f.browser.RemoveItem();
+        f.browser.removeItem();
         QCOMPARE(f.view.failures.size(), 1);
         QCOMPARE(f.view.failures.first().title, QStringLiteral("Can't remove!"));
         QCOMPARE(f.view.failures.first().description, QStringLiteral("No such file or directory"));
@@ -138,15 +138,15 @@ private slots:
         f.catalogue.mkdir("Fruit/Red");
         f.catalogue.mkdir("Empty");
         f.catalogue.put("keep.Node", "1\r\n");
-        QVERIFY(f.browser.StartUp());
-        f.browser.SelectKind(EntryKind::Branch);
-        const QString path = branch.isEmpty() ? f.catalogue.root() : JoinPath(f.catalogue.root(), branch);
-        f.browser.SetBranchPath(path);
+        QVERIFY(f.browser.startUp());
+        f.browser.selectKind(EntryKind::Branch);
+        const QString path = branch.isEmpty() ? f.catalogue.root() : joinPath(f.catalogue.root(), branch);
+        f.browser.setBranchPath(path);
         f.browser.setNameText("typed");
-        f.browser.RemoveItem();
+        f.browser.removeItem();
 
         QCOMPARE(QFileInfo(path).isDir(), !removed);
-        QCOMPARE(f.state().dirPath, after.isEmpty() ? f.catalogue.root() : JoinPath(f.catalogue.root(), after));
+        QCOMPARE(f.state().dirPath, after.isEmpty() ? f.catalogue.root() : joinPath(f.catalogue.root(), after));
         QCOMPARE(f.state().fileFolder, f.state().dirPath);
         if (failure.isEmpty()) {
             QVERIFY(f.view.failures.isEmpty());
@@ -158,7 +158,7 @@ private slots:
             QCOMPARE(f.state().fnText, QStringLiteral("typed"));
         }
         QCOMPARE(f.view.branchListRereads, removed ? 1 : 0);
-        QVERIFY(QFileInfo::exists(JoinPath(f.catalogue.root(), "keep.Node")));
+        QVERIFY(QFileInfo::exists(joinPath(f.catalogue.root(), "keep.Node")));
     }
 
     void saveEntry_data()
@@ -191,13 +191,13 @@ private slots:
         QFETCH(QByteArray, written);
         BrowserFixture f;
         const QString path = f.catalogue.put("e.Node", "old\r\n");
-        QVERIFY(f.browser.StartUp());
-        f.browser.SelectKind(kind);
+        QVERIFY(f.browser.startUp());
+        f.browser.selectKind(kind);
         f.browser.setNameText("e.Node");
         f.browser.setValueText(value);
         f.browser.setTargetText(target);
         f.view.shown.clear();
-        f.browser.SaveEntry();
+        f.browser.saveEntry();
         QVERIFY(f.view.failures.isEmpty());
         QCOMPARE(Catalogue::read(path), written);
         QVERIFY(!f.view.shown.contains(Field::FileList)); // no list re-read
@@ -206,11 +206,11 @@ private slots:
     void saveUnderANewNameUsesItAsTyped()
     {
         BrowserFixture f;
-        QVERIFY(f.browser.StartUp());
+        QVERIFY(f.browser.startUp());
         f.browser.setNameText("plain");
         f.browser.setValueText("v\r\n");
-        f.browser.SaveEntry();
-        QCOMPARE(Catalogue::read(JoinPath(f.catalogue.root(), "plain")), QByteArray("v\r\n"));
+        f.browser.saveEntry();
+        QCOMPARE(Catalogue::read(joinPath(f.catalogue.root(), "plain")), QByteArray("v\r\n"));
         QVERIFY(f.state().fileNames.isEmpty());
     }
 
@@ -229,10 +229,10 @@ private slots:
         QFETCH(QString, value);
         BrowserFixture f;
         const QString path = f.catalogue.put("e.Node", "old\r\n");
-        QVERIFY(f.browser.StartUp());
+        QVERIFY(f.browser.startUp());
         f.browser.setNameText(name);
         f.browser.setValueText(value);
-        f.browser.SaveEntry();
+        f.browser.saveEntry();
         QCOMPARE(f.view.failures.size(), 1);
         QCOMPARE(f.view.failures.first().title, QStringLiteral("Can't update!"));
         QVERIFY(!f.view.failures.first().description.isEmpty());
@@ -264,18 +264,18 @@ private slots:
         f.catalogue.put("e.Node", "root\r\n");
         Catalogue::write(f.catalogue.program() + "/x.Node", "outside\r\n");
         Catalogue::write(f.catalogue.program() + "/l.Link.File", "/tmp/x\r\n");
-        QVERIFY(f.browser.StartUp());
-        f.browser.SelectKind(kind);
+        QVERIFY(f.browser.startUp());
+        f.browser.selectKind(kind);
         f.browser.setNameText(name);
         f.browser.setValueText("new\r\n");
         f.browser.setTargetText("/tmp/new");
         const auto before = snapshot(f.catalogue.temp());
         if (command == "add")
-            f.browser.AddItem();
+            f.browser.addItem();
         else if (command == "remove")
-            f.browser.RemoveItem();
+            f.browser.removeItem();
         else
-            f.browser.SaveEntry();
+            f.browser.saveEntry();
         QCOMPARE(f.view.failures.size(), 1);
         const QString title = command == "add" ? "Can't add!" : command == "remove" ? "Can't remove!" : "Can't update!";
         QCOMPARE(f.view.failures.first().title, title);
@@ -290,10 +290,10 @@ private slots:
         const QString path = f.catalogue.put("e.Node", "old\r\n");
         if (QProcess::execute("chattr", {"+i", path}) != 0)
             QSKIP("chattr +i is not available here (needs root on a file system that has it)");
-        QVERIFY(f.browser.StartUp());
+        QVERIFY(f.browser.startUp());
         f.browser.setNameText("e.Node");
         f.browser.setValueText("new\r\n");
-        f.browser.SaveEntry();
+        f.browser.saveEntry();
         QProcess::execute("chattr", {"-i", path});
         QCOMPARE(f.view.failures.size(), 1);
         QCOMPARE(f.view.failures.first().title, QStringLiteral("Can't update!"));
@@ -330,18 +330,18 @@ private slots:
         QFETCH(QByteArray, saved);
         BrowserFixture f;
         const QString path = f.catalogue.put("e.Node", content);
-        const QStringList items = ReadItems(path);
-        QVERIFY(f.browser.StartUp());
-        f.browser.SelectKind(kind);
-        f.browser.SelectEntry("e.Node");
-        f.browser.OpenEntry();
-        f.browser.SaveEntry();
+        const QStringList items = readItems(path);
+        QVERIFY(f.browser.startUp());
+        f.browser.selectKind(kind);
+        f.browser.selectEntry("e.Node");
+        f.browser.openEntry();
+        f.browser.saveEntry();
         QVERIFY(f.view.failures.isEmpty());
         QCOMPARE(Catalogue::read(path), saved);
-        QCOMPARE(ReadItems(path), items);
+        QCOMPARE(readItems(path), items);
         // And again: a second round must not drift either.
-        f.browser.OpenEntry();
-        f.browser.SaveEntry();
+        f.browser.openEntry();
+        f.browser.saveEntry();
         QCOMPARE(Catalogue::read(path), saved);
     }
 };

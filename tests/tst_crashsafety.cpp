@@ -24,8 +24,8 @@ private slots:
         constexpr int kKills = 200;
         constexpr qsizetype kSize = 1 << 20;
         Catalogue c;
-        const QString path = JoinPath(c.root(), "e.Node");
-        WriteEntryText(path, QString(kSize, u'a'), kHostEncoding);
+        const QString path = joinPath(c.root(), "e.Node");
+        writeEntryText(path, QString(kSize, u'a'), kHostEncoding);
         const QByteArray a = QByteArray(kSize, 'a') + "\r\n";
         const QByteArray b = QByteArray(kSize, 'b') + "\r\n";
         QRandomGenerator random(20261213);
@@ -47,7 +47,7 @@ private slots:
         qInfo("%d kills: %d left the first text, %d the second", kKills, sawA, sawB);
         // Whatever a kill left behind, the next save there clears: no list shows such a file,
         // so none may stay to keep the branch from being removed.
-        WriteEntryText(path, "after", kHostEncoding);
+        writeEntryText(path, "after", kHostEncoding);
         QCOMPARE(QDir(c.root()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  QStringList{"e.Node"});
         // Both texts turned up, so the kills did land in the middle of the saving.

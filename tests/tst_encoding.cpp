@@ -56,11 +56,11 @@ private slots:
         QCOMPARE(parseEntry(bytes).encoding, encoding);
         BrowserFixture f;
         const QString path = f.catalogue.put("e.Node", bytes);
-        QVERIFY(f.browser.StartUp());
-        f.browser.SelectEntry("e.Node");
-        f.browser.OpenEntry();
+        QVERIFY(f.browser.startUp());
+        f.browser.selectEntry("e.Node");
+        f.browser.openEntry();
         QCOMPARE(f.state().xValueText, items.join("\r\n") + "\r\n");
-        f.browser.SaveEntry();
+        f.browser.saveEntry();
         QVERIFY(f.view.failures.isEmpty());
         QCOMPARE(Catalogue::read(path), bytes);
     }
@@ -94,17 +94,17 @@ private slots:
         QFETCH(QByteArray, written);
         BrowserFixture f;
         const QString path = f.catalogue.put("e.Node", bytes);
-        QVERIFY(f.browser.StartUp());
-        f.browser.SelectEntry("e.Node");
-        f.browser.OpenEntry();
+        QVERIFY(f.browser.startUp());
+        f.browser.selectEntry("e.Node");
+        f.browser.openEntry();
         f.browser.setValueText(typed + "\r\n");
-        f.browser.SaveEntry();
+        f.browser.saveEntry();
         QVERIFY(f.view.failures.isEmpty());
         QCOMPARE(Catalogue::read(path), written);
-        QCOMPARE(ReadItems(path), QStringList{typed});
+        QCOMPARE(readItems(path), QStringList{typed});
         // A second edit of the same entry keeps what the first one wrote.
-        f.browser.OpenEntry();
-        f.browser.SaveEntry();
+        f.browser.openEntry();
+        f.browser.saveEntry();
         QCOMPARE(Catalogue::read(path), written);
     }
 
@@ -135,10 +135,10 @@ private slots:
             bytes = stored.toLatin1();
         f.catalogue.put(name, bytes + "\r\n");
         QCOMPARE(parseEntry(bytes).encoding, encoding);
-        QVERIFY(f.browser.StartUp());
-        f.browser.SelectKind(EntryKind::FileLink);
-        f.browser.SelectEntry(name);
-        f.browser.OpenEntry();
+        QVERIFY(f.browser.startUp());
+        f.browser.selectKind(EntryKind::FileLink);
+        f.browser.selectEntry(name);
+        f.browser.openEntry();
         QCOMPARE(f.state().yValueText, stored);
         QCOMPARE(f.shownValue(), QStringLiteral("found\r\n"));
     }

@@ -78,11 +78,11 @@ private slots:
         f.catalogue.mkdir("Sub");
         f.catalogue.mkdir("Dir.Node");
         f.catalogue.mkdir("Empty");
-        QVERIFY(f.browser.StartUp());
-        f.browser.SelectKind(kind);
+        QVERIFY(f.browser.startUp());
+        f.browser.selectKind(kind);
         if (kind == EntryKind::Branch && command == "remove")
-            f.browser.SetBranchPath(JoinPath(f.catalogue.root(), name));
-        f.browser.SelectEntry(name);
+            f.browser.setBranchPath(joinPath(f.catalogue.root(), name));
+        f.browser.selectEntry(name);
         f.browser.setValueText(QString(100'000, u'v'));
 
         std::unique_ptr<Immutable> immutable;
@@ -92,22 +92,22 @@ private slots:
             QVERIFY(disk->makeReadOnly());
         } else if (fault.startsWith("immutable")) {
             immutable = std::make_unique<Immutable>(
-                fault == "immutable-folder" ? f.catalogue.root() : JoinPath(f.catalogue.root(), name));
+                fault == "immutable-folder" ? f.catalogue.root() : joinPath(f.catalogue.root(), name));
             if (!immutable->set())
                 QSKIP("chattr +i is not available on this file system");
         } else if (fault == "vanished") {
-            QVERIFY(QFile::remove(JoinPath(f.catalogue.root(), name)));
+            QVERIFY(QFile::remove(joinPath(f.catalogue.root(), name)));
         }
         const QMap<QString, QByteArray> kept = snapshot(f.catalogue.root(), "filler");
 
         if (command == "update")
-            f.browser.SaveEntry();
+            f.browser.saveEntry();
         else if (command == "add")
-            f.browser.AddItem();
+            f.browser.addItem();
         else if (command == "remove")
-            f.browser.RemoveItem();
+            f.browser.removeItem();
         else
-            f.browser.OpenEntry();
+            f.browser.openEntry();
 
         QCOMPARE(f.view.failures.size(), 1);
         QCOMPARE(f.view.failures.first().title, title);
@@ -137,15 +137,15 @@ private slots:
         if (!disk.mounted())
             QSKIP("cannot mount a tmpfs here");
         f.catalogue.put("e.Node", "1\r\n");
-        QVERIFY(f.browser.StartUp());
+        QVERIFY(f.browser.startUp());
         f.browser.setNameText(command == "add" ? "New" : "e.Node");
         f.browser.setValueText(QString(size, u'v'));
         disk.fill();
         const QMap<QString, QByteArray> kept = snapshot(f.catalogue.root(), "filler");
         if (command == "add")
-            f.browser.AddItem();
+            f.browser.addItem();
         else
-            f.browser.SaveEntry();
+            f.browser.saveEntry();
         QCOMPARE(f.view.failures.size(), 1);
         QCOMPARE(f.view.failures.first().title, command == "add" ? "Can't add!" : "Can't update!");
         QCOMPARE(f.view.failures.first().description, QStringLiteral("No space left on device"));

@@ -45,7 +45,7 @@ struct RealRefresh
 
     QString refresh(EntryKind kind, const QString& target, bool lvap = false)
     {
-        RefreshLink({kind, target, lvap}, value, services);
+        resolveLink({kind, target, lvap}, value, services);
         return value.toText();
     }
     LinkValue value;
@@ -86,7 +86,7 @@ private slots:
         QFETCH(QString, target);
         RealRefresh r;
         QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/Kelvorn.exe",
-                            JoinPath(r.catalogue.program(), "Kelvorn.exe")));
+                            joinPath(r.catalogue.program(), "Kelvorn.exe")));
         QDir::setCurrent(r.catalogue.program());
         QCOMPARE(r.refresh(EntryKind::PortLink, target), QString());
         QVERIFY(!r.injected());
@@ -98,7 +98,7 @@ private slots:
         QFETCH(QString, target);
         RealRefresh r;
         QDir::setCurrent(r.catalogue.program());
-        const QString path = JoinPath(r.catalogue.program(), target);
+        const QString path = joinPath(r.catalogue.program(), target);
         QCOMPARE(r.refresh(EntryKind::FileLink, path, true), kUsingAssociatedProgram);
         QCOMPARE(m_urls.opened.size(), 1);
         QCOMPARE(m_urls.opened.first().toLocalFile(), path);
@@ -145,7 +145,7 @@ private slots:
         QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(256) << 20));
         huge.close();
         const long before = peakRssKb();
-        RefreshLink({EntryKind::FileLink, path, false}, r.value, r.services);
+        resolveLink({EntryKind::FileLink, path, false}, r.value, r.services);
         QVERIFY(r.value.lines);
         QCOMPARE(r.value.lines->lineCount(), 1);
         QCOMPARE(r.value.lines->line(0), QString(kMaxShownLineBytes, QChar(0)));
@@ -176,7 +176,7 @@ private slots:
         }
         large.write(chunk);
         large.close();
-        RefreshLink({EntryKind::FileLink, path, false}, r.value, r.services);
+        resolveLink({EntryKind::FileLink, path, false}, r.value, r.services);
         QVERIFY(r.value.lines);
         const TextLines& lines = *r.value.lines;
         QCOMPARE(lines.lineCount(), qint64(count));
@@ -219,16 +219,16 @@ private slots:
         const QString binary = f.catalogue.put("bin.Node", bytes);
         f.catalogue.put("nul.Node", QByteArray("a\0b\r\n\0\r\n", 8));
         f.catalogue.put("bin.Link.File", binary.toLocal8Bit() + "\r\n");
-        QVERIFY(f.browser.StartUp());
-        f.browser.SelectEntry("bin.Node");
-        f.browser.OpenEntry();
+        QVERIFY(f.browser.startUp());
+        f.browser.selectEntry("bin.Node");
+        f.browser.openEntry();
         QVERIFY(!f.state().xValueText.isEmpty());
-        f.browser.SelectEntry("nul.Node");
-        f.browser.OpenEntry();
+        f.browser.selectEntry("nul.Node");
+        f.browser.openEntry();
         QCOMPARE(f.state().xValueText, QString::fromLatin1("a\0b\r\n\0\r\n", 8));
-        f.browser.SelectKind(EntryKind::FileLink);
-        f.browser.SelectEntry("bin.Link.File");
-        f.browser.OpenEntry();
+        f.browser.selectKind(EntryKind::FileLink);
+        f.browser.selectEntry("bin.Link.File");
+        f.browser.openEntry();
         QVERIFY(f.state().xValueLines && f.state().xValueLines->lineCount() > 10);
         QVERIFY(f.view.failures.isEmpty());
     }

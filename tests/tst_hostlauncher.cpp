@@ -29,7 +29,7 @@ void waitFor(HostLauncher& launcher, TaskId task)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!launcher.TaskFinished(task))
+    while (!launcher.taskFinished(task))
         QVERIFY2(timer.elapsed() < 20000, "the task never finished");
 }
 
@@ -75,7 +75,7 @@ private slots:
         LinkServices services{launcher, settings, clock, c.program(), {}};
         QDir::setCurrent(c.temp());
         LinkValue result;
-        RefreshLink({EntryKind::EXELink, target, false}, result, services);
+        resolveLink({EntryKind::EXELink, target, false}, result, services);
         QCOMPARE(result.toText(), value);
         QVERIFY(!QFileInfo::exists(c.temp() + "/INJECTED"));
         QVERIFY(!QFileInfo::exists(c.program() + "/INJECTED"));
@@ -86,9 +86,9 @@ private slots:
         Catalogue c;
         HostLauncher launcher;
         const TaskId task = launcher.launch(
-            DosLinkCommand("sleep 0.3; echo late", c.program()), WindowStyle::MinimizedWithFocus);
+            dosLinkCommand("sleep 0.3; echo late", c.program()), WindowStyle::MinimizedWithFocus);
         waitFor(launcher, task);
-        QCOMPARE(Catalogue::read(CaptureFile(c.program())), QByteArray("late\n"));
+        QCOMPARE(Catalogue::read(captureFile(c.program())), QByteArray("late\n"));
     }
 
     // A command that could not start is a failed launch, and its refresh shows nothing: never
@@ -107,10 +107,10 @@ private slots:
         QFETCH(QString, fault);
         Catalogue c;
         if (fault != "tool") {
-            const QString tool = Catalogue::write(JoinPath(c.program(), "Kelvorn.exe"), "#!/bin/sh\necho new\n");
+            const QString tool = Catalogue::write(joinPath(c.program(), "Kelvorn.exe"), "#!/bin/sh\necho new\n");
             QFile::setPermissions(tool, QFile::permissions(tool) | QFile::ExeOwner);
         }
-        const QString capture = Catalogue::write(CaptureFile(c.program()), "old output\n");
+        const QString capture = Catalogue::write(captureFile(c.program()), "old output\n");
         std::unique_ptr<Immutable> immutable;
         if (fault == "capture") {
             if (::geteuid() == 0) {
@@ -126,13 +126,13 @@ private slots:
         HostSettings settings;
         LinkServices services{launcher, settings, clock, c.program(), {}};
         QVERIFY_THROWS_EXCEPTION(Failure, launcher.launch(kind == EntryKind::EXELink
-                                                               ? DosLinkCommand("echo new", c.program())
-                                                               : PortLinkCommand("80", c.program()),
+                                                               ? dosLinkCommand("echo new", c.program())
+                                                               : portLinkCommand("80", c.program()),
                                                            WindowStyle::MinimizedWithFocus));
         LinkValue value{"shown before", {}};
-        RefreshLink({kind, kind == EntryKind::EXELink ? "echo new" : "80", false}, value, services);
+        resolveLink({kind, kind == EntryKind::EXELink ? "echo new" : "80", false}, value, services);
         QCOMPARE(value.toText(), QString());
-        QVERIFY(launcher.TaskFinished(12345)); // a task never launched is finished
+        QVERIFY(launcher.taskFinished(12345)); // a task never launched is finished
     }
 
     // Each run truncates the capture file: a refresh shows that run's output alone.
@@ -144,9 +144,9 @@ private slots:
         HostSettings settings;
         LinkServices services{launcher, settings, clock, c.program(), {}};
         LinkValue value;
-        RefreshLink({EntryKind::EXELink, "echo first; echo more", false}, value, services);
+        resolveLink({EntryKind::EXELink, "echo first; echo more", false}, value, services);
         QCOMPARE(value.toText(), QStringLiteral("first\r\nmore\r\n"));
-        RefreshLink({EntryKind::EXELink, "echo second", false}, value, services);
+        resolveLink({EntryKind::EXELink, "echo second", false}, value, services);
         QCOMPARE(value.toText(), QStringLiteral("second\r\n"));
     }
 
@@ -164,7 +164,7 @@ private slots:
         QFETCH(QString, target);
         Catalogue c;
         // A stand-in tool that reports its arguments, one a line.
-        const QString tool = Catalogue::write(JoinPath(c.program(), "Kelvorn.exe"),
+        const QString tool = Catalogue::write(joinPath(c.program(), "Kelvorn.exe"),
                                               "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done\n");
         QFile::setPermissions(tool, QFile::permissions(tool) | QFile::ExeOwner);
         HostLauncher launcher;
@@ -173,7 +173,7 @@ private slots:
         LinkServices services{launcher, settings, clock, c.program(), {}};
         QDir::setCurrent(c.program());
         LinkValue value;
-        RefreshLink({EntryKind::PortLink, target, false}, value, services);
+        resolveLink({EntryKind::PortLink, target, false}, value, services);
         QStringList words;
         for (const QString& word : QProcess::splitCommand(target))
             words.append('[' + word + "]\r\n");
@@ -192,10 +192,10 @@ private slots:
     {
         QFETCH(QString, name);
         Catalogue c;
-        const QString path = JoinPath(c.program(), name);
+        const QString path = joinPath(c.program(), name);
         HostLauncher launcher;
         QDir::setCurrent(c.program());
-        launcher.launch(StartCommand(path), WindowStyle::MinimizedWithFocus);
+        launcher.launch(startCommand(path), WindowStyle::MinimizedWithFocus);
         QCOMPARE(m_urls.opened.size(), 1);
         QCOMPARE(m_urls.opened.first().toLocalFile(), path);
         QVERIFY(!QFileInfo::exists(c.program() + "/INJECTED"));
@@ -263,7 +263,7 @@ private slots:
         HostSettings settings;
         QString got;
         try {
-            got = settings.GetSetting(application, section, key);
+            got = settings.getSetting(application, section, key);
         } catch (const Failure&) {
             got = "<failure>";
         }

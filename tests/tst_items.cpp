@@ -44,7 +44,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, items);
-        QCOMPARE(ParseItems(bytes), items);
+        QCOMPARE(parseItems(bytes), items);
     }
 
     // The demo catalogue's links each name one target: an unquoted comma would leave only the
@@ -56,7 +56,7 @@ private slots:
         int links = 0;
         while (it.hasNext()) {
             const QString path = it.next();
-            QCOMPARE(ReadItems(path).size(), 1);
+            QCOMPARE(readItems(path).size(), 1);
             ++links;
         }
         QVERIFY(links > 0);
@@ -96,7 +96,7 @@ private slots:
         }
         QVERIFY2(!written.isEmpty(), "a value no form can hold was not refused");
         QCOMPARE(saved + "\r\n", written);
-        QCOMPARE(ParseItems((saved + "\r\n").toLatin1()), values);
+        QCOMPARE(parseItems((saved + "\r\n").toLatin1()), values);
     }
 
     void targetsReadBackWhole_data()
@@ -115,7 +115,7 @@ private slots:
         try {
             const QString saved = targetTextForSaving(target);
             QVERIFY(storable);
-            QCOMPARE(ParseItems((saved + "\r\n").toLatin1()), QStringList{target});
+            QCOMPARE(parseItems((saved + "\r\n").toLatin1()), QStringList{target});
         } catch (const Failure&) {
             QVERIFY(!storable);
         }

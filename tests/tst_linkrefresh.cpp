@@ -83,7 +83,7 @@ private slots:
         LinkServices services{launcher, settings, clock, c.program(), {}};
 
         LinkValue result{"old", {}};
-        RefreshLink({kind, expand(target), lvap}, result, services);
+        resolveLink({kind, expand(target), lvap}, result, services);
 
         QStringList texts;
         for (const CommandLine& command : std::as_const(launcher.launched))
@@ -97,11 +97,11 @@ private slots:
 
     void commandPieces()
     {
-        const CommandLine dos = DosLinkCommand("echo a", "/p q");
+        const CommandLine dos = dosLinkCommand("echo a", "/p q");
         QCOMPARE(dos.form, CommandLine::Form::Shell);
         QCOMPARE(dos.subject, QStringLiteral("echo a"));
         QCOMPARE(dos.capture, QStringLiteral("/p q/Temp.txt"));
-        const CommandLine port = PortLinkCommand("80; rm x", "/p q");
+        const CommandLine port = portLinkCommand("80; rm x", "/p q");
         QCOMPARE(port.form, CommandLine::Form::PortCheck);
         QCOMPARE(port.program, QStringLiteral("/p q/Kelvorn.exe"));
         QCOMPARE(port.subject, QStringLiteral("80; rm x"));
@@ -120,7 +120,7 @@ private slots:
         FakeClock clock;
         LinkServices services{launcher, settings, clock, c.program(), {}};
         LinkValue value;
-        RefreshLink({EntryKind::EXELink, "true", false}, value, services);
+        resolveLink({EntryKind::EXELink, "true", false}, value, services);
         QCOMPARE(launcher.finishedCalls, 7);
         QCOMPARE(value.toText(), QStringLiteral("done\r\n"));
     }
@@ -134,11 +134,11 @@ private slots:
         FakeClock clock;
         LinkServices services{launcher, settings, clock, c.program(), {}};
         LinkValue value{"old", {}};
-        RefreshLink({EntryKind::PortLink, "80", false}, value, services);
+        resolveLink({EntryKind::PortLink, "80", false}, value, services);
         QVERIFY(value.isEmpty());
     }
 
-    void delimitedPart_data()
+    void partBetweenDelimiters_data()
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("part"); // "<failure>" for a negative length
@@ -152,13 +152,13 @@ private slots:
         QTest::newRow("first of each counts") << "(a)(b)" << "a";
         QTest::newRow("second close is ignored") << "(a(b)c)" << "a(b";
     }
-    void delimitedPart()
+    void partBetweenDelimiters()
     {
         QFETCH(QString, target);
         QFETCH(QString, part);
         QString got;
         try {
-            got = DelimitedPart(target, u'(', u')');
+            got = delimitedPart(target, u'(', u')');
         } catch (const Failure&) {
             got = "<failure>";
         }
@@ -167,7 +167,7 @@ private slots:
 
     void splitInAnyOrder()
     {
-        const RegistryTarget parts = SplitRegistryTarget("(Apple) {Shop} [Prices]");
+        const RegistryTarget parts = splitRegistryTarget("(Apple) {Shop} [Prices]");
         QCOMPARE(parts.application, QStringLiteral("Shop"));
         QCOMPARE(parts.section, QStringLiteral("Prices"));
         QCOMPARE(parts.key, QStringLiteral("Apple"));

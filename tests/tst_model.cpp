@@ -74,7 +74,7 @@ public:
     /// Runs steps; an empty text when the tree always matched the model, else what diverged.
     QString explore(int steps)
     {
-        if (!m_f.browser.StartUp())
+        if (!m_f.browser.startUp())
             return "start-up failed";
         m_model = tree();
         for (int step = 0; step < steps; ++step) {
@@ -118,12 +118,12 @@ private:
             const EntryKind kind = pick(QList<EntryKind>{EntryKind::Branch, EntryKind::ValueNode,
                                                          EntryKind::FileLink,
                                                          EntryKind::RegistryLink});
-            log(QString("select kind %1").arg(KindCaption(kind)));
-            m_f.browser.SelectKind(kind);
+            log(QString("select kind %1").arg(kindCaption(kind)));
+            m_f.browser.selectKind(kind);
         } else if (roll < 16) {
             const QString path = pick(folders());
             log("go to " + key(path));
-            m_f.browser.SetBranchPath(path);
+            m_f.browser.setBranchPath(path);
         } else if (roll < 30) {
             const QString name = pick(kNames);
             log("type name \"" + name + '"');
@@ -133,7 +133,7 @@ private:
                 return {};
             const QString name = pick(state().fileNames);
             log("click " + name);
-            m_f.browser.SelectEntry(name);
+            m_f.browser.selectEntry(name);
         } else if (roll < 46) {
             QStringList lines;
             for (int n = int(m_random.bounded(1, 4)); n > 0; --n)
@@ -147,9 +147,9 @@ private:
             log("type target \"" + target + '"');
             m_f.browser.setTargetText(target);
         } else if (roll < 60) {
-            return command("add", kCantAdd, [this] { m_f.browser.AddItem(); }, expectAdd());
+            return command("add", kCantAdd, [this] { m_f.browser.addItem(); }, expectAdd());
         } else if (roll < 68) {
-            return command("remove", kCantRemove, [this] { m_f.browser.RemoveItem(); },
+            return command("remove", kCantRemove, [this] { m_f.browser.removeItem(); },
                            expectRemove());
         } else if (roll < 80) {
             if (state().updateEnabled) // as the window's button
@@ -159,7 +159,7 @@ private:
         } else if (roll < 92) {
             if (!state().freshenEnabled)
                 return {};
-            return command("refresh", QString(), [this] { m_f.browser.RefreshLink(); },
+            return command("refresh", QString(), [this] { m_f.browser.refreshLink(); },
                            Expect{true, m_model});
         } else if (m_inject) {
             toggleFault();
@@ -182,13 +182,13 @@ private:
         if (leavesTheBranch(name))
             return refused();
         if (state().selectedKind == EntryKind::Branch) {
-            const QString k = key(JoinPath(state().dirPath, name));
+            const QString k = key(joinPath(state().dirPath, name));
             if (name.isEmpty() || name.startsWith(u'.') || m_model.contains(k))
                 return refused();
             e.after.insert(k, kFolder);
         } else {
-            const QString full = CompleteEntryName(name, state().filePattern);
-            const QString k = key(JoinPath(state().fileFolder, full));
+            const QString full = completeEntryName(name, state().filePattern);
+            const QString k = key(joinPath(state().fileFolder, full));
             if (full.startsWith(u'.') || m_model.contains(k))
                 return refused();
             e.after.insert(k, "[New]\r\n");
@@ -200,7 +200,7 @@ private:
     {
         Expect e{true, m_model};
         if (state().selectedKind == EntryKind::Branch) {
-            if (!IsDeeperThanRoot(state().dirPath, m_f.catalogue.root()))
+            if (!isDeeperThanRoot(state().dirPath, m_f.catalogue.root()))
                 return e; // the root is never removed, and nothing is said
             const QString k = key(state().dirPath);
             for (auto it = m_model.begin(); it != m_model.end(); ++it) {
@@ -211,7 +211,7 @@ private:
             return e;
         }
         const QString name = state().fnText;
-        const QString k = key(JoinPath(state().fileFolder, name));
+        const QString k = key(joinPath(state().fileFolder, name));
         if (leavesTheBranch(name) || !m_model.contains(k) || m_model.value(k) == kFolder)
             return refused();
         e.after.remove(k);
@@ -267,12 +267,12 @@ private:
         }
         for (const QString& item : std::as_const(items))
             succeeds = succeeds && storable(item);
-        const QString k = key(JoinPath(state().fileFolder, name));
+        const QString k = key(joinPath(state().fileFolder, name));
         succeeds = succeeds && m_model.value(k) != kFolder;
 
         log(QString("update%1").arg(m_fault.isEmpty() ? QString() : " [" + m_fault + ']'));
         const qsizetype before = m_f.view.failures.size();
-        m_f.browser.SaveEntry();
+        m_f.browser.saveEntry();
         Tree now = tree();
         ++(m_f.view.failures.size() > before ? m_refusedCommands : m_doneCommands);
         if (m_f.view.failures.size() > before) {
@@ -287,7 +287,7 @@ private:
         if (!succeeds)
             return "update succeeded where it must be refused";
         // Whatever form the file takes, it reads back as exactly what the box held.
-        if (ParseItems(now.value(k)) != items)
+        if (parseItems(now.value(k)) != items)
             return "update wrote " + QString::fromLatin1(now.value(k).left(80)) +
                    ", which does not read back as the box";
         Tree expected = m_model;
@@ -305,14 +305,14 @@ private:
             return {};
         const QString name = pick(state().fileNames);
         log("double-click " + name);
-        m_f.browser.SelectEntry(name);
-        const QString k = key(JoinPath(state().fileFolder, name));
+        m_f.browser.selectEntry(name);
+        const QString k = key(joinPath(state().fileFolder, name));
         const qsizetype before = m_f.view.failures.size();
-        const QString divergence = command("open", kCantOpenNode, [this] { m_f.browser.OpenEntry(); },
+        const QString divergence = command("open", kCantOpenNode, [this] { m_f.browser.openEntry(); },
                                            Expect{true, m_model});
         if (!divergence.isEmpty() || m_f.view.failures.size() > before)
             return divergence;
-        QStringList items = ParseItems(m_model.value(k));
+        QStringList items = parseItems(m_model.value(k));
         if (items.isEmpty())
             items = {"[Empty]"};
         if (state().selectedKind == EntryKind::ValueNode) {

@@ -33,13 +33,13 @@ private slots:
         QFETCH(QString, pattern);
         QFETCH(QString, suffix);
         QFETCH(bool, link);
-        QCOMPARE(KindCaption(kind), caption);
-        QCOMPARE(KindPattern(kind), pattern);
-        QCOMPARE(KindSuffix(kind), suffix);
-        QCOMPARE(IsLinkKind(kind), link);
+        QCOMPARE(kindCaption(kind), caption);
+        QCOMPARE(kindPattern(kind), pattern);
+        QCOMPARE(kindSuffix(kind), suffix);
+        QCOMPARE(isLinkKind(kind), link);
     }
 
-    void baseName_data()
+    void baseNameIsBeforeTheFirstDot_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("base");
@@ -48,14 +48,14 @@ private slots:
         QTest::newRow("leading dot") << ".hidden" << "";
         QTest::newRow("empty") << "" << "";
     }
-    void baseName()
+    void baseNameIsBeforeTheFirstDot()
     {
         QFETCH(QString, name);
         QFETCH(QString, base);
-        QCOMPARE(BaseName(name), base);
+        QCOMPARE(baseName(name), base);
     }
 
-    void completeEntryName_data()
+    void completedNamesTakeTheSuffix_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("pattern");
@@ -69,17 +69,17 @@ private slots:
         QTest::newRow("empty name") << "" << "*.Node" << ".Node";
         QTest::newRow("other kind's suffix") << "a.Link.File" << "*.Link.Port" << "a.Link.Port";
     }
-    void completeEntryName()
+    void completedNamesTakeTheSuffix()
     {
         QFETCH(QString, name);
         QFETCH(QString, pattern);
         QFETCH(QString, completed);
-        QCOMPARE(CompleteEntryName(name, pattern), completed);
+        QCOMPARE(completeEntryName(name, pattern), completed);
     }
 
     void paths_data()
     {
-        const QString root = DatabaseRoot(QStringLiteral("/opt/zb"));
+        const QString root = databaseRoot(QStringLiteral("/opt/zb"));
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("clamped");
@@ -94,19 +94,19 @@ private slots:
     }
     void paths()
     {
-        const QString root = DatabaseRoot(QStringLiteral("/opt/zb"));
+        const QString root = databaseRoot(QStringLiteral("/opt/zb"));
         QFETCH(QString, path);
         QFETCH(QString, last);
         QFETCH(QString, clamped);
         QFETCH(bool, deeper);
-        QCOMPARE(LastComponent(path), last);
-        QCOMPARE(ClampToRoot(path, root), clamped);
-        QCOMPARE(IsDeeperThanRoot(path, root), deeper);
+        QCOMPARE(lastComponent(path), last);
+        QCOMPARE(clampToRoot(path, root), clamped);
+        QCOMPARE(isDeeperThanRoot(path, root), deeper);
     }
 
     void databaseRootIsPlainConcatenation()
     {
-        QCOMPARE(DatabaseRoot(QStringLiteral("/a b")), QStringLiteral("/a b/Database"));
+        QCOMPARE(databaseRoot(QStringLiteral("/a b")), QStringLiteral("/a b/Database"));
     }
 };
 

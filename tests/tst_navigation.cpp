@@ -48,13 +48,13 @@ private slots:
         f.catalogue.put("top.Node", "1\r\n");
         f.catalogue.put("Fruit/Red/cherry.Node", "1\r\n");
         Catalogue::write(expand("%P/Databa_e/sib.Node"), "1\r\n");
-        QVERIFY(f.browser.StartUp());
-        f.browser.SelectKind(kind);
-        f.browser.SetBranchPath(f.catalogue.root() + "/Fruit"); // start away from the root
+        QVERIFY(f.browser.startUp());
+        f.browser.selectKind(kind);
+        f.browser.setBranchPath(f.catalogue.root() + "/Fruit"); // start away from the root
         f.browser.setNameText("typed");
         f.view.caretPlacements = 0;
 
-        f.browser.SetBranchPath(expand(path));
+        f.browser.setBranchPath(expand(path));
         QCOMPARE(f.state().dirPath, expand(branch));
         QCOMPARE(f.state().fileFolder, expand(branch));
         QCOMPARE(f.state().fnText, name);
@@ -68,8 +68,8 @@ private slots:
     void clampedPathRunsANestedChangeFirst()
     {
         BrowserFixture f;
-        QVERIFY(f.browser.StartUp());
-        f.browser.SetBranchPath(f.catalogue.root() + "/x");
+        QVERIFY(f.browser.startUp());
+        f.browser.setBranchPath(f.catalogue.root() + "/x");
         QStringList paths;
         QStringList folders;
         f.view.onShow = [&](Field field) {
@@ -78,7 +78,7 @@ private slots:
             if (field == Field::FileList)
                 folders.append(f.state().fileFolder);
         };
-        f.browser.SetBranchPath("/");
+        f.browser.setBranchPath("/");
         // The outer run's path shows first, then the nested one's; the list is never pointed at
         // the path outside the root, and is re-read once, by the nested run.
         QCOMPARE(paths, (QStringList{"/", f.catalogue.root()}));
@@ -88,17 +88,17 @@ private slots:
     void settingTheSamePathIsNoChange()
     {
         BrowserFixture f;
-        QVERIFY(f.browser.StartUp());
+        QVERIFY(f.browser.startUp());
         f.view.shown.clear();
-        f.browser.SetBranchPath(f.catalogue.root());
+        f.browser.setBranchPath(f.catalogue.root());
         QVERIFY(f.view.shown.isEmpty());
     }
 
     void selectEntryFillsTheNameBox()
     {
         BrowserFixture f;
-        QVERIFY(f.browser.StartUp());
-        f.browser.SelectEntry("a.Node");
+        QVERIFY(f.browser.startUp());
+        f.browser.selectEntry("a.Node");
         QCOMPARE(f.state().fnText, QStringLiteral("a.Node"));
     }
 
@@ -131,12 +131,12 @@ private slots:
         BrowserFixture f;
         const QString file = Catalogue::write(f.catalogue.temp() + "/t.txt", "t1\r\nt2\r\n");
         f.catalogue.put("e.Node", content.replace("%F", file.toLocal8Bit()));
-        QVERIFY(f.browser.StartUp());
-        f.browser.SelectKind(kind);
+        QVERIFY(f.browser.startUp());
+        f.browser.selectKind(kind);
         f.browser.setValueText("old value");
         f.browser.setTargetText("old target");
-        f.browser.SelectEntry("e.Node");
-        f.browser.OpenEntry();
+        f.browser.selectEntry("e.Node");
+        f.browser.openEntry();
         QCOMPARE(f.shownValue(), value);
         QCOMPARE(f.state().yValueText, target.replace("%F", file));
         QVERIFY(f.view.failures.isEmpty());
@@ -148,13 +148,13 @@ private slots:
         BrowserFixture f;
         f.catalogue.put("empty.Node", "");
         f.catalogue.put("full.Node", "x\r\n");
-        QVERIFY(f.browser.StartUp());
-        f.browser.SelectEntry("empty.Node");
-        f.browser.OpenEntry();
+        QVERIFY(f.browser.startUp());
+        f.browser.selectEntry("empty.Node");
+        f.browser.openEntry();
         // The entry can be replaced at once, which some hosts refuse while a file is open.
-        QVERIFY(QFile::remove(JoinPath(f.catalogue.root(), "empty.Node")));
-        f.browser.SelectEntry("full.Node");
-        f.browser.OpenEntry();
+        QVERIFY(QFile::remove(joinPath(f.catalogue.root(), "empty.Node")));
+        f.browser.selectEntry("full.Node");
+        f.browser.openEntry();
         QCOMPARE(f.shownValue(), QStringLiteral("x\r\n"));
     }
 
@@ -165,10 +165,10 @@ private slots:
         f.launcher.onFinish = [](const CommandLine& command) {
             Catalogue::write(command.capture, "127.0.0.1:80 open\n");
         };
-        QVERIFY(f.browser.StartUp());
-        f.browser.SelectKind(EntryKind::PortLink);
-        f.browser.SelectEntry("web.Link.Port");
-        f.browser.OpenEntry();
+        QVERIFY(f.browser.startUp());
+        f.browser.selectKind(EntryKind::PortLink);
+        f.browser.selectEntry("web.Link.Port");
+        f.browser.openEntry();
         QCOMPARE(f.launcher.launched.size(), 1);
         QCOMPARE(f.launcher.launched.first().subject, QStringLiteral("80"));
         QCOMPARE(f.shownValue(), QStringLiteral("127.0.0.1:80 open\r\n"));
@@ -187,12 +187,12 @@ private slots:
         f.launcher.onFinish = [](const CommandLine& command) {
             Catalogue::write(command.capture, "new\n");
         };
-        QVERIFY(f.browser.StartUp());
-        f.browser.SelectKind(EntryKind::PortLink);
+        QVERIFY(f.browser.startUp());
+        f.browser.selectKind(EntryKind::PortLink);
         f.browser.setTargetText("80");
         f.browser.setValueText("earlier result\r\n");
         shownWhileRunning = "<not shown>";
-        f.browser.RefreshLink();
+        f.browser.refreshLink();
         QCOMPARE(shownWhileRunning, QString());
         QCOMPARE(f.shownValue(), QStringLiteral("new\r\n"));
     }
@@ -200,12 +200,12 @@ private slots:
     void openingAMissingNameReportsIt()
     {
         BrowserFixture f;
-        QVERIFY(f.browser.StartUp());
-        f.browser.SelectKind(EntryKind::FileLink);
+        QVERIFY(f.browser.startUp());
+        f.browser.selectKind(EntryKind::FileLink);
         f.browser.setValueText("old value");
         f.browser.setTargetText("old target");
         f.browser.setNameText("gone.Link.File");
-        f.browser.OpenEntry();
+        f.browser.openEntry();
         QCOMPARE(f.view.failures.size(), 1);
         QCOMPARE(f.view.failures.first().title, QStringLiteral("Can't open node!"));
         QCOMPARE(f.view.failures.first().description, QStringLiteral("No such file or directory"));
@@ -216,11 +216,11 @@ private slots:
     void refreshWithLvapHandsTheFileOver()
     {
         BrowserFixture f;
-        QVERIFY(f.browser.StartUp());
-        f.browser.SelectKind(EntryKind::FileLink);
+        QVERIFY(f.browser.startUp());
+        f.browser.selectKind(EntryKind::FileLink);
         f.browser.setLvap(true);
         f.browser.setTargetText("/some/notes.txt");
-        f.browser.RefreshLink();
+        f.browser.refreshLink();
         QCOMPARE(f.shownValue(), kUsingAssociatedProgram);
         QCOMPARE(f.launcher.launched.size(), 1);
         QCOMPARE(f.launcher.launched.first().text, QStringLiteral("Start /some/notes.txt"));

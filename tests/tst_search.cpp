@@ -51,10 +51,10 @@ private slots:
         m_c->put(".hidden.Node", "apple\r\n");
         m_c->put(".secret/In.Node", "apple\r\n");
         // Too large to read: found by name, its values skipped.
-        QFile big(JoinPath(m_c->root(), "Big.Node"));
+        QFile big(joinPath(m_c->root(), "Big.Node"));
         QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(kMaxEntryBytes + 1));
         // A link back up the tree is read once.
-        QVERIFY(QFile::link(m_c->root(), JoinPath(m_c->root(), "Contacts/Loop")));
+        QVERIFY(QFile::link(m_c->root(), joinPath(m_c->root(), "Contacts/Loop")));
         m_search.setEntries(walkCatalogue(m_c->root()));
         QList<QStringList> lines;
         for (const CatalogueEntry& entry : m_search.entries())
@@ -66,7 +66,7 @@ private slots:
     {
         QStringList names;
         for (const CatalogueEntry& e : m_search.entries())
-            names.append(e.branch.mid(m_c->root().size()) + '/' + e.name + ' ' + KindCaption(e.kind));
+            names.append(e.branch.mid(m_c->root().size()) + '/' + e.name + ' ' + kindCaption(e.kind));
         QCOMPARE(names, (QStringList{"/Big.Node Value node", "/Clock.Link.DOS DOS link",
                                      "/Notes.Link.File File link", "/Shopping.Node Value node",
                                      "/Contacts/Anna.Node Value node",

@@ -24,8 +24,8 @@ private slots:
         QFETCH(bool, tool);
         BrowserFixture f;
         if (tool)
-            Catalogue::write(JoinPath(f.catalogue.program(), "Kelvorn.exe"), "tool");
-        QVERIFY(f.browser.StartUp());
+            Catalogue::write(joinPath(f.catalogue.program(), "Kelvorn.exe"), "tool");
+        QVERIFY(f.browser.startUp());
         QCOMPARE(f.state().isKindEnabled(EntryKind::PortLink), tool);
         QVERIFY(!f.state().isKindEnabled(EntryKind::EXELink));
         QVERIFY(!f.state().isKindEnabled(EntryKind::DeviceLink));
@@ -39,7 +39,7 @@ private slots:
         f.catalogue.put("a.Node", "1\r\n");
         f.catalogue.put("n.Link.File", "/x\r\n");
         f.catalogue.put("Sub/deep.Node", "1\r\n");
-        QVERIFY(f.browser.StartUp());
+        QVERIFY(f.browser.startUp());
         const BrowserState& s = f.state();
         QCOMPARE(s.dirPath, f.catalogue.root());
         QCOMPARE(s.fileFolder, f.catalogue.root());
@@ -88,19 +88,19 @@ private slots:
         BrowserFixture f;
         for (const char* name : {"v.Node", "f.Link.File", "d.Link.DOS", "r.Link.Registry", "p.Link.Port"})
             f.catalogue.put(name, "x\r\n");
-        QVERIFY(f.browser.StartUp());
+        QVERIFY(f.browser.startUp());
         // Start from a link kind so that Branch's "locked left as it was" shows.
-        f.browser.SelectKind(EntryKind::FileLink);
+        f.browser.selectKind(EntryKind::FileLink);
         f.browser.setNameText("typed");
         f.browser.setTargetText("target");
         f.browser.setValueText("value");
 
-        f.browser.SelectKind(kind);
+        f.browser.selectKind(kind);
         const BrowserState& s = f.state();
         const BoxColour on = BoxColour::WindowBackground;
         const BoxColour off = BoxColour::InactiveBorder;
         QCOMPARE(s.selectedKind, kind);
-        QCOMPARE(s.filePattern, KindPattern(kind));
+        QCOMPARE(s.filePattern, kindPattern(kind));
         QCOMPARE(s.fileNames, names);
         QCOMPARE(s.xValueEnabled, xEnabled);
         QCOMPARE(s.xValueColour, xEnabled ? on : off);
@@ -117,9 +117,9 @@ private slots:
     void clearFieldsOrder()
     {
         BrowserFixture f;
-        QVERIFY(f.browser.StartUp());
+        QVERIFY(f.browser.startUp());
         f.view.shown.clear();
-        f.browser.ClearFields();
+        f.browser.clearFields();
         QCOMPARE(f.view.shown, (QList<Field>{Field::Value, Field::Target, Field::Name}));
     }
 
@@ -134,7 +134,7 @@ private slots:
         QFETCH(bool, answer);
         BrowserFixture f(QStringLiteral("prog"), false);
         f.view.answerCreateDatabase = answer;
-        QCOMPARE(f.browser.StartUp(), answer);
+        QCOMPARE(f.browser.startUp(), answer);
         QCOMPARE(f.view.createDatabaseQuestions, QStringList{f.catalogue.root()});
         QCOMPARE(QFileInfo(f.catalogue.root()).isDir(), answer);
         if (answer)

@@ -99,29 +99,29 @@ private slots:
     void writeThenRead()
     {
         Catalogue c;
-        const QString path = JoinPath(c.root(), "a.Node");
-        QCOMPARE(WriteEntryText(path, QString::fromUtf16(u"x\r\n\u20AC,y"), TextEncoding::Windows1252),
+        const QString path = joinPath(c.root(), "a.Node");
+        QCOMPARE(writeEntryText(path, QString::fromUtf16(u"x\r\n\u20AC,y"), TextEncoding::Windows1252),
                  TextEncoding::Windows1252);
         QCOMPARE(Catalogue::read(path), QByteArray("x\r\n\x80,y\r\n"));
-        QCOMPARE(ReadItems(path), (QStringList{"x", QString::fromUtf16(u"\u20AC"), "y"}));
-        WriteEntryText(path, "short", TextEncoding::Windows1252);
+        QCOMPARE(readItems(path), (QStringList{"x", QString::fromUtf16(u"\u20AC"), "y"}));
+        writeEntryText(path, "short", TextEncoding::Windows1252);
         QCOMPARE(Catalogue::read(path), QByteArray("short\r\n"));
     }
 
     void createEntryHoldsNew()
     {
         Catalogue c;
-        const QString path = JoinPath(c.root(), "Fruit.Node");
-        CreateEntry(path);
+        const QString path = joinPath(c.root(), "Fruit.Node");
+        createEntry(path);
         QCOMPARE(Catalogue::read(path), QByteArray("[New]\r\n"));
-        QCOMPARE(ReadItems(path), QStringList{"[New]"});
+        QCOMPARE(readItems(path), QStringList{"[New]"});
     }
 
     void createEntryRefusesAnExistingName()
     {
         Catalogue c;
         const QString path = c.put("Fruit.Node", "apple\r\npear\r\n");
-        QCOMPARE(failureOf([&] { CreateEntry(path); }), QStringLiteral("File exists"));
+        QCOMPARE(failureOf([&] { createEntry(path); }), QStringLiteral("File exists"));
         QCOMPARE(Catalogue::read(path), QByteArray("apple\r\npear\r\n"));
     }
 
@@ -150,18 +150,18 @@ private slots:
         Catalogue c;
         c.mkdir("Sub");
         const QString kept = c.put("Full/keep.Node", "keep\r\n");
-        const QString path = JoinPath(c.root(), relative);
+        const QString path = joinPath(c.root(), relative);
         const QMap<QString, std::function<void()>> ops = {
-            {"read", [&] { ReadItems(path); }},
-            {"write", [&] { WriteEntryText(path, "x", kHostEncoding); }},
-            {"create", [&] { CreateEntry(path); }},
-            {"delete", [&] { DeleteEntry(path); }},
-            {"mkdir", [&] { CreateBranch(path); }},
-            {"rmdir", [&] { RemoveBranch(path); }},
+            {"read", [&] { readItems(path); }},
+            {"write", [&] { writeEntryText(path, "x", kHostEncoding); }},
+            {"create", [&] { createEntry(path); }},
+            {"delete", [&] { deleteEntry(path); }},
+            {"mkdir", [&] { createBranch(path); }},
+            {"rmdir", [&] { removeBranch(path); }},
         };
         QCOMPARE(failureOf(ops.value(operation)), description);
         QCOMPARE(Catalogue::read(kept), QByteArray("keep\r\n"));
-        QVERIFY(QFileInfo(JoinPath(c.root(), "Sub")).isDir());
+        QVERIFY(QFileInfo(joinPath(c.root(), "Sub")).isDir());
     }
 
     // Half a character is nothing any encoding holds: the save is refused, not replaced.
@@ -176,7 +176,7 @@ private slots:
         QFETCH(QString, text);
         Catalogue c;
         const QString path = c.put("a.Node", "old\r\n");
-        QVERIFY(failureOf([&] { WriteEntryText(path, text, TextEncoding::Windows1252); })
+        QVERIFY(failureOf([&] { writeEntryText(path, text, TextEncoding::Windows1252); })
                     .contains("half of a character"));
         QCOMPARE(Catalogue::read(path), QByteArray("old\r\n"));
         QCOMPARE(QDir(c.root()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.Node"});
@@ -202,8 +202,8 @@ private slots:
         {
             NoFileGrowth limit;
             description = operation == "write"
-                              ? failureOf([&] { WriteEntryText(path, QString(size, u'v'), kHostEncoding); })
-                              : failureOf([&] { CreateEntry(JoinPath(c.root(), "New.Node")); });
+                              ? failureOf([&] { writeEntryText(path, QString(size, u'v'), kHostEncoding); })
+                              : failureOf([&] { createEntry(joinPath(c.root(), "New.Node")); });
         }
         QCOMPARE(description, QStringLiteral("File too large"));
         QCOMPARE(Catalogue::read(path), QByteArray("1\r\n"));
@@ -223,7 +223,7 @@ private slots:
         QFile holder(live);
         QVERIFY(holder.open(QIODevice::ReadOnly));
         QCOMPARE(::flock(holder.handle(), LOCK_EX | LOCK_NB), 0);
-        WriteEntryText(path, "new", kHostEncoding);
+        writeEntryText(path, "new", kHostEncoding);
         QCOMPARE(Catalogue::read(path), QByteArray("new\r\n"));
         QVERIFY(!QFileInfo::exists(dead));
         QVERIFY(QFileInfo::exists(live));
@@ -232,7 +232,7 @@ private slots:
 
         const QString branch = c.mkdir("Sub");
         c.put("Sub/.x.Node.zorbelt-save-q1w2e3", "half");
-        RemoveBranch(branch);
+        removeBranch(branch);
         QVERIFY(!QFileInfo::exists(branch));
     }
 
@@ -267,7 +267,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, description);
         Catalogue c;
-        QString path = JoinPath(c.root(), "e.Node");
+        QString path = joinPath(c.root(), "e.Node");
         if (kind == "fifo") {
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else if (kind == "device") {
@@ -277,8 +277,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.resize(kMaxEntryBytes + 1)); // sparse: no disk is used
         }
-        QVERIFY2(failureOf([&] { ReadItems(path); }).contains(description),
-                 qPrintable(failureOf([&] { ReadItems(path); })));
+        QVERIFY2(failureOf([&] { readItems(path); }).contains(description),
+                 qPrintable(failureOf([&] { readItems(path); })));
     }
 
     void removeBranchSaysWhyItCannotLook()
@@ -287,7 +287,7 @@ private slots:
         const QString locked = c.mkdir("Locked");
         const QString inner = c.mkdir("Locked/Inner");
         QFile::setPermissions(locked, QFileDevice::Permissions());
-        const QString description = failureAsUnprivileged([&] { RemoveBranch(inner); });
+        const QString description = failureAsUnprivileged([&] { removeBranch(inner); });
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(description, QStringLiteral("Permission denied"));
         QVERIFY(QFileInfo(inner).isDir());
@@ -298,7 +298,7 @@ private slots:
         Catalogue c;
         const QString folder = c.mkdir("Dir.Node");
         c.put("Dir.Node/inside.Node", "in\r\n");
-        QVERIFY(failureOf([&] { WriteEntryText(folder, "x", kHostEncoding); }) != "<no failure>");
+        QVERIFY(failureOf([&] { writeEntryText(folder, "x", kHostEncoding); }) != "<no failure>");
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(Catalogue::read(folder + "/inside.Node"), QByteArray("in\r\n"));
     }
@@ -306,14 +306,14 @@ private slots:
     void branchesOneLevelAtATime()
     {
         Catalogue c;
-        const QString red = JoinPath(c.root(), "Red");
-        CreateBranch(red);
+        const QString red = joinPath(c.root(), "Red");
+        createBranch(red);
         QVERIFY(QFileInfo(red).isDir());
-        RemoveBranch(red);
+        removeBranch(red);
         QVERIFY(!QFileInfo::exists(red));
     }
 
-    void listEntries_data()
+    void entriesListedByPattern_data()
     {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QStringList>("names");
@@ -323,7 +323,7 @@ private slots:
         QTest::newRow("branch pattern lists nothing") << "." << QStringList{};
         QTest::newRow("exact name") << "Kelvorn.exe" << QStringList{"Kelvorn.exe"};
     }
-    void listEntries()
+    void entriesListedByPattern()
     {
         QFETCH(QString, pattern);
         QFETCH(QStringList, names);
@@ -332,7 +332,7 @@ private slots:
                                  "n.Link.File", "Kelvorn.exe", "Node"})
             c.put(name, "x\r\n");
         c.mkdir("folder.Node");
-        QCOMPARE(ListEntries(c.root(), pattern), names);
+        QCOMPARE(listEntries(c.root(), pattern), names);
     }
 
     // Sorted by their bytes, also where names share their first sixteen or differ only in length.
@@ -349,24 +349,24 @@ private slots:
                                     QString::fromUtf16(u"\u6771\u4EAC.Node")};
         for (qsizetype i = sorted.size() - 1; i >= 0; --i)
             c.put(sorted[i], "x\r\n");
-        QCOMPARE(ListEntries(c.root(), "*.Node"), sorted);
+        QCOMPARE(listEntries(c.root(), "*.Node"), sorted);
     }
 
-    void listBranches()
+    void branchesListedAreFolders()
     {
         Catalogue c;
         for (const char* name : {"beta", "Alpha", ".hidden", "gamma/deeper"})
             c.mkdir(name);
         c.put("file.Node", "x\r\n");
-        QVERIFY(QFile::link(JoinPath(c.root(), "beta"), JoinPath(c.root(), "link")));
-        QCOMPARE(ListBranches(c.root()), (QStringList{"Alpha", "beta", "gamma", "link"}));
-        QCOMPARE(ListBranches(JoinPath(c.root(), "gone")), QStringList{});
+        QVERIFY(QFile::link(joinPath(c.root(), "beta"), joinPath(c.root(), "link")));
+        QCOMPARE(listBranches(c.root()), (QStringList{"Alpha", "beta", "gamma", "link"}));
+        QCOMPARE(listBranches(joinPath(c.root(), "gone")), QStringList{});
     }
 
     void listEntriesOfAMissingFolderIsEmpty()
     {
         Catalogue c;
-        QCOMPARE(ListEntries(JoinPath(c.root(), "gone"), "*.Node"), QStringList{});
+        QCOMPARE(listEntries(joinPath(c.root(), "gone"), "*.Node"), QStringList{});
     }
 };
 

@@ -23,7 +23,7 @@ struct Loader
     bool load(const QString& path, bool lvap = false)
     {
         try {
-            LoadTextFile(path, lvap, value, services);
+            loadTextFile(path, lvap, value, services);
             return true;
         } catch (const Failure&) {
             return false;

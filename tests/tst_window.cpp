@@ -96,7 +96,7 @@ private:
             return view->lines() ? view->lines()->text(0, view->lines()->lineCount() - 1).replace("\r\n", "\n") : QString();
         return control<QPlainTextEdit>("xValue")->toPlainText();
     }
-    QString entry(const QString& name) { return JoinPath(m_catalogue->root(), name); }
+    QString entry(const QString& name) { return joinPath(m_catalogue->root(), name); }
 
 private slots:
     void initTestCase() { QVERIFY(m_server.listen(QHostAddress::LocalHost)); }
@@ -106,7 +106,7 @@ private slots:
     {
         m_catalogue = std::make_unique<Catalogue>("my prog");
         QFile::copy(QCoreApplication::applicationDirPath() + "/Kelvorn.exe",
-                    JoinPath(m_catalogue->program(), "Kelvorn.exe"));
+                    joinPath(m_catalogue->program(), "Kelvorn.exe"));
         m_catalogue->put("Shopping.Node", "Apples\r\nPears\r\n");
         m_catalogue->put("Contacts/Anna.Node", "Anna\r\n");
         const QString notes = Catalogue::write(m_catalogue->temp() + "/notes.txt", "one\r\ntwo\r\n");
@@ -651,7 +651,7 @@ private slots:
         // Remove acts there, as after choosing by hand.
         click("Remove");
         QVERIFY(m_reports.isEmpty());
-        QVERIFY(!QFileInfo::exists(JoinPath(folder, name)));
+        QVERIFY(!QFileInfo::exists(joinPath(folder, name)));
     }
 
     // A kind the window offers disabled is listed greyed with its reason and opens nothing.

@@ -14,7 +14,7 @@ constexpr int kPathRole = Qt::UserRole;
 // A child of the file-system root ("/" or "C:\\") takes no second separator.
 QString childOf(const QString& folder, const QString& name)
 {
-    return folder.endsWith(kSeparator) ? folder + name : JoinPath(folder, name);
+    return folder.endsWith(kSeparator) ? folder + name : joinPath(folder, name);
 }
 
 // "/a/b" gives "/", "/a", "/a/b": each step is the one before, the separator and a name.
@@ -71,7 +71,7 @@ void DirList::setPath(const QString& path)
     }
     if (QListWidgetItem* current = item(count() - 1))
         setCurrentItem(current);
-    const QStringList folders = ListBranches(path);
+    const QStringList folders = listBranches(path);
     for (const QString& folder : folders) {
         auto* item = new QListWidgetItem(closed, QString(depth, u' ') + folder, this);
         item->setData(kPathRole, childOf(path, folder));

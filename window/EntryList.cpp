@@ -16,7 +16,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (role == Qt::ToolTipRole)
-            return JoinPath(folder, QStringListModel::data(index, Qt::DisplayRole).toString());
+            return joinPath(folder, QStringListModel::data(index, Qt::DisplayRole).toString());
         return QStringListModel::data(index, role);
     }
 };

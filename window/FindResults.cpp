@@ -19,7 +19,7 @@ QString disabledReason(EntryKind kind)
         return QStringLiteral("Port link entries open only when the port-check tool Kelvorn.exe "
                               "lies beside the program.");
     return QStringLiteral("The window offers %1 entries disabled, so they are not opened.")
-        .arg(KindCaption(kind));
+        .arg(kindCaption(kind));
 }
 
 } // namespace
@@ -86,7 +86,7 @@ QVariant FindResults::data(const QModelIndex& index, int role) const
         case BranchColumn:
             return branchText(entry.branch);
         case KindColumn:
-            return KindCaption(entry.kind);
+            return kindCaption(entry.kind);
         case LineColumn:
             return m_search.hits()[index.row()].line;
         }

@@ -63,7 +63,7 @@ Window::~Window() = default;
 
 bool Window::start()
 {
-    return m_browser->StartUp();
+    return m_browser->startUp();
 }
 
 void Window::buildControls()
@@ -90,8 +90,8 @@ void Window::buildControls()
     m_kindGroup = new QButtonGroup(this);
     m_kindGroup->setExclusive(true);
     for (EntryKind kind : kAllKinds) {
-        const int i = KindIndex(kind);
-        m_kinds[i] = put(new QRadioButton(KindCaption(kind), m_frame2), kKindNames[i], 120,
+        const int i = kindIndex(kind);
+        m_kinds[i] = put(new QRadioButton(kindCaption(kind), m_frame2), kKindNames[i], 120,
                          kKindTops[i], 1215, 255);
         m_kindGroup->addButton(m_kinds[i], i);
     }
@@ -159,24 +159,24 @@ QList<QAbstractButton*> Window::captionedButtons() const
 void Window::connectControls()
 {
     connect(m_dir, &DirList::pathOpened, this,
-            [this](const QString& path) { run([&] { m_browser->SetBranchPath(path); }); });
+            [this](const QString& path) { run([&] { m_browser->setBranchPath(path); }); });
 
     connect(m_file, &EntryList::entryChosen, this,
-            [this](const QString& name) { run([&] { m_browser->SelectEntry(name); }); });
+            [this](const QString& name) { run([&] { m_browser->selectEntry(name); }); });
     connect(m_file, &QListView::doubleClicked, this,
-            [this] { run([&] { m_browser->OpenEntry(); }, true); });
+            [this] { run([&] { m_browser->openEntry(); }, true); });
     connect(m_file, &EntryList::openRequested, this,
-            [this] { run([&] { m_browser->OpenEntry(); }, true); });
+            [this] { run([&] { m_browser->openEntry(); }, true); });
 
-    connect(m_add, &QPushButton::clicked, this, [this] { run([&] { m_browser->AddItem(); }); });
+    connect(m_add, &QPushButton::clicked, this, [this] { run([&] { m_browser->addItem(); }); });
     connect(m_remove, &QPushButton::clicked, this,
-            [this] { run([&] { m_browser->RemoveItem(); }); });
+            [this] { run([&] { m_browser->removeItem(); }); });
     connect(m_update, &QPushButton::clicked, this,
-            [this] { run([&] { m_browser->SaveEntry(); }); });
+            [this] { run([&] { m_browser->saveEntry(); }); });
     connect(m_freshen, &QPushButton::clicked, this,
-            [this] { run([&] { m_browser->RefreshLink(); }, true); });
+            [this] { run([&] { m_browser->refreshLink(); }, true); });
     connect(m_kindGroup, &QButtonGroup::idClicked, this,
-            [this](int id) { run([&] { m_browser->SelectKind(static_cast<EntryKind>(id)); }); });
+            [this](int id) { run([&] { m_browser->selectKind(static_cast<EntryKind>(id)); }); });
 
     connect(m_fn, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_browser->setNameText(text); });
@@ -225,10 +225,10 @@ void Window::goTo(const CatalogueEntry& entry)
         return;
     run(
         [&] {
-            m_browser->SetBranchPath(entry.branch);
-            m_browser->SelectKind(entry.kind);
-            m_browser->SelectEntry(entry.name);
-            m_browser->OpenEntry();
+            m_browser->setBranchPath(entry.branch);
+            m_browser->selectKind(entry.kind);
+            m_browser->selectEntry(entry.name);
+            m_browser->openEntry();
         },
         true);
     m_file->showCurrent(entry.name);
@@ -278,9 +278,9 @@ void Window::showField(Field field)
         break;
     case Field::Kinds:
         for (EntryKind kind : kAllKinds) {
-            m_kinds[KindIndex(kind)]->setEnabled(s.isKindEnabled(kind));
+            m_kinds[kindIndex(kind)]->setEnabled(s.isKindEnabled(kind));
             if (kind == s.selectedKind)
-                m_kinds[KindIndex(kind)]->setChecked(true);
+                m_kinds[kindIndex(kind)]->setChecked(true);
         }
         break;
     case Field::Buttons:
@@ -359,7 +359,7 @@ void Window::placeCaret()
     m_fn->setCursorPosition(m_browser->state().fnCaret);
 }
 
-void Window::ReportFailure(const QString& description, const QString& title)
+void Window::reportFailure(const QString& description, const QString& title)
 {
     if (failureSeam) {
         failureSeam(description, title);

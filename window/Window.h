@@ -58,7 +58,7 @@ public:
     void showField(Field field) override;
     void rereadBranchList() override;
     void placeCaret() override;
-    void ReportFailure(const QString& description, const QString& title) override;
+    void reportFailure(const QString& description, const QString& title) override;
     bool confirmCreateDatabase(const QString& path) override;
 
 private:

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     QApplication app(argc, argv);
-    zorbelt::Window window(zorbelt::ProgramDirectory());
+    zorbelt::Window window(zorbelt::programDirectory());
     if (!window.start())
         return 0;
     window.show();

@@ -9,9 +9,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString target = zorbelt::DecodeCodePage(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString target = zorbelt::decodeCodePage(reinterpret_cast<const char*>(data), qsizetype(size));
     try {
-        const zorbelt::RegistryTarget parts = zorbelt::SplitRegistryTarget(target);
+        const zorbelt::RegistryTarget parts = zorbelt::splitRegistryTarget(target);
         for (const QString* part : {&parts.application, &parts.section, &parts.key}) {
             if (!target.contains(*part))
                 std::abort();

@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     const qsizetype size = QByteArray(argv[2]).toLongLong();
     const QString texts[2] = {QString(size, u'a'), QString(size, u'b')};
     for (long i = 0;; ++i) {
-        zorbelt::WriteEntryText(path, texts[i % 2], zorbelt::kHostEncoding);
+        zorbelt::writeEntryText(path, texts[i % 2], zorbelt::kHostEncoding);
         if (i == 0) {
             std::puts("saving");
             std::fflush(stdout);

@@ -25,17 +25,17 @@ public:
     }
 
     QString program() const { return m_program; }
-    QString root() const { return JoinPath(m_program, QStringLiteral("Database")); }
+    QString root() const { return joinPath(m_program, QStringLiteral("Database")); }
     QString temp() const { return m_temp.path(); }
 
     /// Writes bytes to a path below the root (folders made as needed); returns the full path.
     QString put(const QString& relative, const QByteArray& bytes) const
     {
-        return write(JoinPath(root(), relative), bytes);
+        return write(joinPath(root(), relative), bytes);
     }
     QString mkdir(const QString& relative) const
     {
-        const QString path = JoinPath(root(), relative);
+        const QString path = joinPath(root(), relative);
         QDir().mkpath(path);
         return path;
     }

@@ -31,7 +31,7 @@ public:
     }
 };
 
-/// Records every command line; TaskFinished says true after `waitsPerTask` calls, running
+/// Records every command line; taskFinished says true after `waitsPerTask` calls, running
 /// `onFinish` (which may write a capture file) just before.
 class FakeLauncher : public CommandLauncher
 {
@@ -50,7 +50,7 @@ public:
         m_left = waitsPerTask;
         return launched.size();
     }
-    bool TaskFinished(TaskId) override
+    bool taskFinished(TaskId) override
     {
         ++finishedCalls;
         if (--m_left > 0)
@@ -68,7 +68,7 @@ class FakeSettings : public SettingsLookup
 {
 public:
     QMap<QString, QString> values; ///< "application|section|key" -> text
-    QString GetSetting(const QString& application, const QString& section,
+    QString getSetting(const QString& application, const QString& section,
                        const QString& key) override
     {
         const QString name = application + u'|' + section + u'|' + key;

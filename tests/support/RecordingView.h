@@ -34,7 +34,7 @@ public:
     }
     void rereadBranchList() override { ++branchListRereads; }
     void placeCaret() override { ++caretPlacements; }
-    void ReportFailure(const QString& description, const QString& title) override
+    void reportFailure(const QString& description, const QString& title) override
     {
         failures.append({description, title});
     }
