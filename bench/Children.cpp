@@ -1,8 +1,8 @@
-#include "Children.h"
+#include "bench/Children.h"
 
-#include "LinkView.h"
-#include "Measure.h"
-#include "Window.h"
+#include "bench/Measure.h"
+#include "window/LinkView.h"
+#include "window/Window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
-#include "FindBench.h"
+#include "bench/FindBench.h"
 
-#include "Measure.h"
-#include "Workload.h"
+#include "bench/Measure.h"
+#include "bench/Workload.h"
 
-#include "FindWindow.h"
-#include "Window.h"
+#include "window/FindWindow.h"
+#include "window/Window.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

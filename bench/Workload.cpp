@@ -1,4 +1,4 @@
-#include "Workload.h"
+#include "bench/Workload.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,15 +3,15 @@
 //
 // Usage: zorbelt_bench            all measures
 //        zorbelt_bench NAME...    only the measures whose names start with one of NAME
-#include "Children.h"
-#include "FindBench.h"
-#include "Measure.h"
-#include "Workload.h"
+#include "bench/Children.h"
+#include "bench/FindBench.h"
+#include "bench/Measure.h"
+#include "bench/Workload.h"
 
-#include "Items.h"
-#include "LinkView.h"
-#include "Listing.h"
-#include "Window.h"
+#include "store/EntryReader.h"
+#include "store/Listing.h"
+#include "window/LinkView.h"
+#include "window/Window.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BrowserState.h"
-#include "BrowserView.h"
-#include "LinkServices.h"
-#include "TextEncoding.h"
+#include "browser/BrowserState.h"
+#include "browser/BrowserView.h"
+#include "links/LinkServices.h"
+#include "store/TextEncoding.h"
 
 namespace zorbelt {
 

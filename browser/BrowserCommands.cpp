@@ -1,11 +1,12 @@
 // Add, Remove and Update: each catches its own failures and reports them under its own title.
-#include "Browser.h"
+#include "browser/Browser.h"
 
-#include "Branches.h"
-#include "EntryFile.h"
-#include "Failure.h"
-#include "ItemForm.h"
-#include "Names.h"
+#include "store/Branches.h"
+#include "store/EntryFile.h"
+#include "store/Failure.h"
+#include "store/Names.h"
+#include "store/Paths.h"
+#include "store/ValueForm.h"
 
 namespace zorbelt {
 

@@ -1,10 +1,10 @@
 // Moving through the branch tree, and bringing an entry into the two boxes.
-#include "Browser.h"
+#include "browser/Browser.h"
 
-#include "Failure.h"
-#include "Items.h"
-#include "LinkRefresh.h"
-#include "Names.h"
+#include "links/LinkRefresh.h"
+#include "store/EntryReader.h"
+#include "store/Failure.h"
+#include "store/Paths.h"
 
 namespace zorbelt {
 

@@ -1,10 +1,10 @@
 // Start-up, kind selection and the entry list: how the browser comes to its first state.
-#include "Browser.h"
+#include "browser/Browser.h"
 
-#include "Branches.h"
-#include "Failure.h"
-#include "Listing.h"
-#include "Locations.h"
+#include "store/Branches.h"
+#include "store/Failure.h"
+#include "store/Listing.h"
+#include "store/Locations.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EntryKind.h"
-#include "TextLines.h"
+#include "links/TextLines.h"
+#include "store/EntryKind.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "CatalogueSearch.h"
+#include "browser/CatalogueSearch.h"
 
-#include "Failure.h"
-#include "Items.h"
+#include "store/EntryReader.h"
+#include "store/Failure.h"
 
 namespace zorbelt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CatalogueWalk.h"
+#include "store/CatalogueWalk.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "CommandLauncher.h"
+#include "links/CommandLauncher.h"
 
-#include "Names.h"
+#include "store/Paths.h"
 
 namespace zorbelt {
 

@@ -1,6 +1,6 @@
-#include "FileLines.h"
+#include "links/FileLines.h"
 
-#include "TextEncoding.h"
+#include "store/TextEncoding.h"
 
 #include <algorithm>
 #include <cerrno>

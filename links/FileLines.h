@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextLines.h"
+#include "links/TextLines.h"
 
 #include <QHash>
 

@@ -1,8 +1,8 @@
-#include "LinkRefresh.h"
+#include "links/LinkRefresh.h"
 
-#include "Failure.h"
-#include "RegistryTarget.h"
-#include "TextLoader.h"
+#include "links/RegistryTarget.h"
+#include "links/TextLoader.h"
+#include "store/Failure.h"
 
 namespace zorbelt {
 

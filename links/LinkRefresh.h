@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EntryKind.h"
-#include "LinkServices.h"
-#include "TextLines.h"
+#include "links/LinkServices.h"
+#include "links/TextLines.h"
+#include "store/EntryKind.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Clock.h"
-#include "CommandLauncher.h"
-#include "SettingsLookup.h"
+#include "links/Clock.h"
+#include "links/CommandLauncher.h"
+#include "links/SettingsLookup.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "RegistryTarget.h"
+#include "links/RegistryTarget.h"
 
-#include "Failure.h"
+#include "store/Failure.h"
 
 namespace zorbelt {
 

@@ -1,4 +1,4 @@
-#include "TextLines.h"
+#include "links/TextLines.h"
 
 namespace zorbelt {
 

@@ -1,9 +1,9 @@
-#include "TextLoader.h"
+#include "links/TextLoader.h"
 
-#include "Failure.h"
-#include "FileLines.h"
-#include "TextEncoding.h"
-#include "TextSource.h"
+#include "links/FileLines.h"
+#include "links/TextSource.h"
+#include "store/Failure.h"
+#include "store/TextEncoding.h"
 
 #include <QScopeGuard>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LinkServices.h"
-#include "TextLines.h"
+#include "links/LinkServices.h"
+#include "links/TextLines.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "TextSource.h"
+#include "links/TextSource.h"
 
-#include "Failure.h"
-#include "TextEncoding.h"
+#include "store/Failure.h"
+#include "store/TextEncoding.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "HostLauncher.h"
+#include "platform/HostLauncher.h"
 
-#include "Failure.h"
+#include "store/Failure.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommandLauncher.h"
+#include "links/CommandLauncher.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
-#include "HostSettings.h"
+#include "platform/HostSettings.h"
 
-#include "Failure.h"
-#include "IniFile.h"
+#include "platform/IniFile.h"
+#include "store/Failure.h"
 
 #include <QFile>
 #include <QSettings>

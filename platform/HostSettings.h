@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsLookup.h"
+#include "links/SettingsLookup.h"
 
 namespace zorbelt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clock.h"
+#include "links/Clock.h"
 
 #include <QElapsedTimer>
 

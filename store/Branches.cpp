@@ -1,7 +1,7 @@
-#include "Branches.h"
+#include "store/Branches.h"
 
-#include "Failure.h"
-#include "FileWrite.h"
+#include "store/Failure.h"
+#include "store/FileWrite.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "CatalogueWalk.h"
+#include "store/CatalogueWalk.h"
 
-#include "Listing.h"
-#include "Names.h"
+#include "store/Listing.h"
+#include "store/Paths.h"
 
 #include <QFileInfo>
 #include <QSet>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EntryKind.h"
+#include "store/EntryKind.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "EntryFile.h"
+#include "store/EntryFile.h"
 
-#include "Failure.h"
-#include "FileWrite.h"
+#include "store/Failure.h"
+#include "store/FileWrite.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "EntryKind.h"
+#include "store/EntryKind.h"
 
 namespace zorbelt {
 

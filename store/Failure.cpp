@@ -1,4 +1,4 @@
-#include "Failure.h"
+#include "store/Failure.h"
 
 #include <system_error>
 

@@ -1,6 +1,6 @@
-#include "FileWrite.h"
+#include "store/FileWrite.h"
 
-#include "Failure.h"
+#include "store/Failure.h"
 
 #include <QFile>
 #include <QRandomGenerator>

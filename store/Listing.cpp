@@ -1,4 +1,4 @@
-#include "Listing.h"
+#include "store/Listing.h"
 
 #include <QFile>
 

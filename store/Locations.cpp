@@ -1,6 +1,6 @@
-#include "Locations.h"
+#include "store/Locations.h"
 
-#include "Names.h"
+#include "store/Paths.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "Names.h"
+#include "store/Names.h"
 
 namespace zorbelt {
 
@@ -14,21 +14,6 @@ QString completeEntryName(const QString& name, const QString& pattern)
     if (name.endsWith(suffix, Qt::CaseSensitive))
         return name;
     return baseName(name) + suffix;
-}
-
-QString lastComponent(const QString& path)
-{
-    return path.mid(path.lastIndexOf(kSeparator) + 1);
-}
-
-QString clampToRoot(const QString& path, const QString& root)
-{
-    return path.size() < root.size() ? root : path;
-}
-
-bool isDeeperThanRoot(const QString& path, const QString& root)
-{
-    return path.size() > root.size();
 }
 
 } // namespace zorbelt

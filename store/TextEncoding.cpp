@@ -1,7 +1,7 @@
-#include "TextEncoding.h"
+#include "store/TextEncoding.h"
 
-#include "CodePage.h"
-#include "Failure.h"
+#include "store/CodePage.h"
+#include "store/Failure.h"
 
 #include <QStringDecoder>
 

@@ -1,7 +1,7 @@
-#include "BrowserFixture.h"
-#include "Snapshot.h"
+#include "tests/support/BrowserFixture.h"
+#include "tests/support/Snapshot.h"
 
-#include "Items.h"
+#include "store/EntryReader.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -1,5 +1,5 @@
-#include "Catalogue.h"
-#include "EntryFile.h"
+#include "store/EntryFile.h"
+#include "tests/support/Catalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Entries in UTF-8 and in Windows-1252 alike: what opens, what an unchanged save writes back (the
 // same bytes), and what an edit writes.
-#include "BrowserFixture.h"
-#include "Items.h"
+#include "store/EntryReader.h"
+#include "tests/support/BrowserFixture.h"
 
 #include <QTest>
 

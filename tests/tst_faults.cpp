@@ -1,7 +1,7 @@
-#include "BrowserFixture.h"
-#include "WriteSizes.h"
-#include "Snapshot.h"
-#include "Faults.h"
+#include "tests/support/BrowserFixture.h"
+#include "tests/support/Faults.h"
+#include "tests/support/Snapshot.h"
+#include "tests/support/WriteSizes.h"
 
 #include <QTest>
 

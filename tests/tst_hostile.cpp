@@ -1,10 +1,10 @@
-#include "BrowserFixture.h"
-#include "UrlRecorder.h"
-#include "HostLauncher.h"
-#include "HostSettings.h"
-#include "LinkRefresh.h"
-#include "SteadyClock.h"
-#include "TextLoader.h"
+#include "links/LinkRefresh.h"
+#include "links/TextLoader.h"
+#include "platform/HostLauncher.h"
+#include "platform/HostSettings.h"
+#include "platform/SteadyClock.h"
+#include "tests/support/BrowserFixture.h"
+#include "tests/support/UrlRecorder.h"
 
 #include <QDesktopServices>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
-#include "Catalogue.h"
-#include "Faults.h"
-#include "UrlRecorder.h"
-#include "Failure.h"
-#include "HostLauncher.h"
-#include "HostSettings.h"
-#include "LinkRefresh.h"
-#include "SteadyClock.h"
-#include "TextLoader.h"
+#include "links/LinkRefresh.h"
+#include "links/TextLoader.h"
+#include "platform/HostLauncher.h"
+#include "platform/HostSettings.h"
+#include "platform/SteadyClock.h"
+#include "store/Failure.h"
+#include "tests/support/Catalogue.h"
+#include "tests/support/Faults.h"
+#include "tests/support/UrlRecorder.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "Failure.h"
-#include "ItemForm.h"
-#include "Items.h"
+#include "store/EntryReader.h"
+#include "store/Failure.h"
+#include "store/ValueForm.h"
 
 #include <QDirIterator>
 #include <QTest>
@@ -89,7 +89,7 @@ private slots:
             QVERIFY2(written.isEmpty(), qPrintable(failure.description()));
             // The message names the line that cannot be held.
             const int line = int(std::find_if(values.begin(), values.end(), [](const QString& v) {
-                                     return itemForm(v) == ItemForm::Impossible;
+                                     return valueForm(v) == ValueForm::Impossible;
                                  }) - values.begin()) + 1;
             QVERIFY(failure.description().startsWith(QString("Line %1 ").arg(line)));
             return;

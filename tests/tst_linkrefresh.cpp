@@ -1,8 +1,8 @@
-#include "Catalogue.h"
-#include "Fakes.h"
-#include "LinkRefresh.h"
-#include "RegistryTarget.h"
-#include "TextLoader.h"
+#include "links/LinkRefresh.h"
+#include "links/RegistryTarget.h"
+#include "links/TextLoader.h"
+#include "tests/support/Catalogue.h"
+#include "tests/support/Fakes.h"
 
 #include <QTest>
 

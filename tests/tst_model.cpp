@@ -7,11 +7,12 @@
 // but only as a whole.
 //
 // Replay one run: ZORBELT_MODEL_SEED=N [ZORBELT_MODEL_STEPS=M] tst_model
-#include "BrowserFixture.h"
-#include "Faults.h"
-#include "Items.h"
-#include "Names.h"
-#include "Snapshot.h"
+#include "store/EntryReader.h"
+#include "store/Names.h"
+#include "store/Paths.h"
+#include "tests/support/BrowserFixture.h"
+#include "tests/support/Faults.h"
+#include "tests/support/Snapshot.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>

@@ -1,6 +1,7 @@
-#include "EntryKind.h"
-#include "Locations.h"
-#include "Names.h"
+#include "store/EntryKind.h"
+#include "store/Locations.h"
+#include "store/Names.h"
+#include "store/Paths.h"
 
 #include <QTest>
 

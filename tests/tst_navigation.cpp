@@ -1,5 +1,5 @@
-#include "BrowserFixture.h"
-#include "TextLoader.h"
+#include "links/TextLoader.h"
+#include "tests/support/BrowserFixture.h"
 
 #include <QTest>
 

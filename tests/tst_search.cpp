@@ -1,8 +1,8 @@
 // The catalogue search over a small tree: names, values, targets, letter case, a branch deep
 // below the root, and entries that cannot be read.
-#include "CatalogueSearch.h"
-#include "Catalogue.h"
-#include "Items.h"
+#include "browser/CatalogueSearch.h"
+#include "store/EntryReader.h"
+#include "tests/support/Catalogue.h"
 
 #include <QTest>
 

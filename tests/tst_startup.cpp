@@ -1,4 +1,4 @@
-#include "BrowserFixture.h"
+#include "tests/support/BrowserFixture.h"
 
 #include <QFileInfo>
 #include <QTest>

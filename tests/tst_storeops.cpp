@@ -1,11 +1,11 @@
-#include "Branches.h"
-#include "Catalogue.h"
-#include "WriteSizes.h"
-#include "EntryFile.h"
-#include "Failure.h"
-#include "FileWrite.h"
-#include "Items.h"
-#include "Listing.h"
+#include "store/Branches.h"
+#include "store/EntryFile.h"
+#include "store/EntryReader.h"
+#include "store/Failure.h"
+#include "store/FileWrite.h"
+#include "store/Listing.h"
+#include "tests/support/Catalogue.h"
+#include "tests/support/WriteSizes.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "Catalogue.h"
-#include "Fakes.h"
-#include "TextLoader.h"
+#include "links/TextLoader.h"
+#include "tests/support/Catalogue.h"
+#include "tests/support/Fakes.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
-#include "Catalogue.h"
-#include "UrlRecorder.h"
-#include "DirList.h"
-#include "FindWindow.h"
-#include "LinkView.h"
-#include "Twips.h"
-#include "Window.h"
+#include "tests/support/Catalogue.h"
+#include "tests/support/UrlRecorder.h"
+#include "window/DirList.h"
+#include "window/FindWindow.h"
+#include "window/LinkView.h"
+#include "window/Twips.h"
+#include "window/Window.h"
 
 #include <QApplication>
 #include <QCheckBox>

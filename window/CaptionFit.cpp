@@ -1,4 +1,4 @@
-#include "CaptionFit.h"
+#include "window/CaptionFit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -31,8 +31,8 @@ int captionWidthNeeded(const QAbstractButton* button, const QFont& font)
     if (!option.icon.isNull())
         size = QSize(size.width() + option.iconSize.width() + 4,
                      std::max(size.height(), option.iconSize.height()));
-    const auto type = qobject_cast<const QCheckBox*>(button) ? QStyle::CT_CheckBox
-                                                             : QStyle::CT_RadioButton;
+    const auto type =
+        qobject_cast<const QCheckBox*>(button) ? QStyle::CT_CheckBox : QStyle::CT_RadioButton;
     return style->sizeFromContents(type, &option, size, button).width();
 }
 

@@ -1,7 +1,7 @@
-#include "DirList.h"
+#include "window/DirList.h"
 
-#include "Listing.h"
-#include "Names.h"
+#include "store/Listing.h"
+#include "store/Paths.h"
 
 #include <QStyle>
 

@@ -1,6 +1,6 @@
-#include "EntryList.h"
+#include "window/EntryList.h"
 
-#include "Names.h"
+#include "store/Paths.h"
 
 #include <QKeyEvent>
 #include <QStringListModel>

@@ -1,4 +1,4 @@
-#include "FindResults.h"
+#include "window/FindResults.h"
 
 namespace zorbelt {
 

@@ -1,6 +1,6 @@
-#include "FindWindow.h"
+#include "window/FindWindow.h"
 
-#include "FindResults.h"
+#include "window/FindResults.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CatalogueSearch.h"
+#include "browser/CatalogueSearch.h"
 
 #include <QDialog>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "LinkView.h"
+#include "window/LinkView.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

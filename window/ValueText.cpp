@@ -1,4 +1,4 @@
-#include "ValueText.h"
+#include "window/ValueText.h"
 
 namespace zorbelt {
 

@@ -1,12 +1,12 @@
-#include "Window.h"
+#include "window/Window.h"
 
-#include "CaptionFit.h"
-#include "DirList.h"
-#include "EntryList.h"
-#include "FindWindow.h"
-#include "LinkView.h"
-#include "Twips.h"
-#include "ValueText.h"
+#include "window/CaptionFit.h"
+#include "window/DirList.h"
+#include "window/EntryList.h"
+#include "window/FindWindow.h"
+#include "window/LinkView.h"
+#include "window/Twips.h"
+#include "window/ValueText.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -22,11 +22,10 @@
 #include <QShortcut>
 #include <QTextDocument>
 
-
 // The icons are XPM, which is C: compiled in, they are read without asking the image plugins
 // which of them knows the format.
-#include "icons/zorbelt-16.xpm"
-#include "icons/zorbelt-32.xpm"
+#include "window/icons/zorbelt-16.xpm"
+#include "window/icons/zorbelt-32.xpm"
 
 namespace zorbelt {
 

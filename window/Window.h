@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Browser.h"
-#include "HostLauncher.h"
-#include "HostSettings.h"
-#include "SteadyClock.h"
+#include "browser/Browser.h"
+#include "platform/HostLauncher.h"
+#include "platform/HostSettings.h"
+#include "platform/SteadyClock.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
-#include "Locations.h"
-#include "Window.h"
+#include "store/Locations.h"
+#include "window/Window.h"
 
 #include <QApplication>
 

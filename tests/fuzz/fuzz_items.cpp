@@ -2,7 +2,7 @@
 // encoding the reader picks and encoded again in it are the same bytes (an entry opened and saved
 // unchanged stays byte for byte); and a list of plain items written one a line (as the value box
 // saves them) reads back as the same list.
-#include "Items.h"
+#include "store/EntryReader.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // libFuzzer target for the registry-target split: any target either fails cleanly or gives three
 // parts that each stand in the target.
-#include "CodePage.h"
-#include "Failure.h"
-#include "RegistryTarget.h"
+#include "links/RegistryTarget.h"
+#include "store/CodePage.h"
+#include "store/Failure.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // libFuzzer target for saving the value box: any list of values without line breaks either comes
 // back from the file exactly as it was, in whichever encoding the entry prefers, or is refused as
 // a whole before anything is written.
-#include "Failure.h"
-#include "ItemForm.h"
-#include "Items.h"
+#include "store/EntryReader.h"
+#include "store/Failure.h"
+#include "store/ValueForm.h"
 
 #include <cstdint>
 #include <cstdlib>

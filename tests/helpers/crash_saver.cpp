@@ -1,7 +1,7 @@
 // Saves one entry over and over, alternating two texts, until it is killed. The crash test kills
 // it at random moments and checks that the entry always reads back as one of the texts, whole.
 // Usage: crash_saver PATH SIZE
-#include "EntryFile.h"
+#include "store/EntryFile.h"
 
 #include <QCoreApplication>
 #include <QString>

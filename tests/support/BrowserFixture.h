@@ -2,10 +2,10 @@
 
 // A browser over a temporary catalogue, with fakes for everything outside it.
 
-#include "Browser.h"
-#include "Catalogue.h"
-#include "Fakes.h"
-#include "RecordingView.h"
+#include "browser/Browser.h"
+#include "tests/support/Catalogue.h"
+#include "tests/support/Fakes.h"
+#include "tests/support/RecordingView.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 // A program folder with a "Database" beside it, in a fresh temporary folder, for one test.
 
-#include "Names.h"
+#include "store/Paths.h"
 
 #include <QByteArray>
 #include <QDir>

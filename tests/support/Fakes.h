@@ -2,10 +2,10 @@
 
 // Test doubles for the interfaces the links reach the host through.
 
-#include "Clock.h"
-#include "CommandLauncher.h"
-#include "Failure.h"
-#include "SettingsLookup.h"
+#include "links/Clock.h"
+#include "links/CommandLauncher.h"
+#include "links/SettingsLookup.h"
+#include "store/Failure.h"
 
 #include <QList>
 #include <QMap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BrowserView.h"
+#include "browser/BrowserView.h"
 
 #include <QList>
 #include <QStringList>

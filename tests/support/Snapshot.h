@@ -2,7 +2,7 @@
 
 // What a folder tree holds, to compare before and after a command.
 
-#include "Catalogue.h"
+#include "tests/support/Catalogue.h"
 
 #include <QDirIterator>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "PortScan.h"
+#include "tools/portcheck/PortScan.h"
 
 #include <algorithm>
 #include <cerrno>

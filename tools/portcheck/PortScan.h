@@ -27,8 +27,8 @@ bool parseNumber(const std::string& text, int low, int high, int& value);
 bool parsePorts(const std::string& text, std::vector<int>& ports);
 
 /// Tries the ports with as many connects in flight as the open-file limit allows (its soft value
-/// raised to the hard one), each bounded by timeoutMs, on every address the host resolves to. False with error set when the host cannot
-/// be resolved.
+/// raised to the hard one), each bounded by timeoutMs, on every address the host resolves to. False
+/// with error set when the host cannot be resolved.
 bool scan(const std::string& host, const std::vector<int>& ports, int timeoutMs,
           std::vector<Result>& results, std::string& error);
 

@@ -4,7 +4,7 @@
 // PORTS is a port, a range A-B, or a comma list of both. HOST defaults to 127.0.0.1.
 // One report line per port, "HOST:PORT open|closed|no answer", in port order.
 // All checks of a run go out together, each bounded by the timeout.
-#include "PortScan.h"
+#include "tools/portcheck/PortScan.h"
 
 #include <cstdio>
 #include <cstring>

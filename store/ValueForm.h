@@ -5,14 +5,14 @@
 namespace zorbelt {
 
 /// @brief How one value is written so that the item reader gives back exactly that value.
-enum class ItemForm
+enum class ValueForm
 {
     Plain,     ///< as it stands: no comma, no leading blank or double quote, no line break
     Quoted,    ///< between double quotes, which the reader strips
     Impossible ///< it needs the quotes and holds a double quote (or a line break) itself
 };
 
-ItemForm itemForm(QStringView value);
+ValueForm valueForm(QStringView value);
 
 /// The value box's lines (CR LF between them) as an entry's text, each line in the form that
 /// reads back as exactly that line; lines that need nothing keep every character. Throws Failure

@@ -1,6 +1,6 @@
-#include "ItemForm.h"
+#include "store/ValueForm.h"
 
-#include "Failure.h"
+#include "store/Failure.h"
 
 namespace zorbelt {
 
@@ -17,7 +17,7 @@ QString quoted(QStringView value)
 
 } // namespace
 
-ItemForm itemForm(QStringView value)
+ValueForm valueForm(QStringView value)
 {
     bool needsQuotes = !value.isEmpty() && (value.front() == u' ' || value.front() == u'"');
     bool hasQuote = false;
@@ -31,14 +31,14 @@ ItemForm itemForm(QStringView value)
             break;
         case u'\r':
         case u'\n':
-            return ItemForm::Impossible; // a line end always ends the item
+            return ValueForm::Impossible; // a line end always ends the item
         default:
             break;
         }
     }
     if (!needsQuotes)
-        return ItemForm::Plain;
-    return hasQuote ? ItemForm::Impossible : ItemForm::Quoted;
+        return ValueForm::Plain;
+    return hasQuote ? ValueForm::Impossible : ValueForm::Quoted;
 }
 
 QString valueTextForSaving(const QString& text)
@@ -50,14 +50,14 @@ QString valueTextForSaving(const QString& text)
         const qsizetype end = text.indexOf(QLatin1String("\r\n"), start);
         const QStringView value =
             QStringView(text).mid(start, (end < 0 ? text.size() : end) - start);
-        switch (itemForm(value)) {
-        case ItemForm::Plain:
+        switch (valueForm(value)) {
+        case ValueForm::Plain:
             out += value;
             break;
-        case ItemForm::Quoted:
+        case ValueForm::Quoted:
             out += quoted(value);
             break;
-        case ItemForm::Impossible:
+        case ValueForm::Impossible:
             throw Failure(QStringLiteral("Line %1 (\"%2\") cannot be kept as it stands: %3")
                               .arg(line)
                               .arg(value.left(80).toString(), kWhyNot));
@@ -71,12 +71,12 @@ QString valueTextForSaving(const QString& text)
 
 QString targetTextForSaving(const QString& target)
 {
-    switch (itemForm(target)) {
-    case ItemForm::Plain:
+    switch (valueForm(target)) {
+    case ValueForm::Plain:
         return target;
-    case ItemForm::Quoted:
+    case ValueForm::Quoted:
         return quoted(target);
-    case ItemForm::Impossible:
+    case ValueForm::Impossible:
         break;
     }
     throw Failure(QStringLiteral("The target cannot be kept as it stands: ") + kWhyNot);

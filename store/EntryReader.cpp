@@ -1,6 +1,6 @@
-#include "Items.h"
+#include "store/EntryReader.h"
 
-#include "Failure.h"
+#include "store/Failure.h"
 
 #include <QFile>
 
@@ -18,12 +18,12 @@ namespace zorbelt {
 
 namespace {
 
-class ItemScanner
+class ValueScanner
 {
 public:
     // Every separator is ASCII and no byte of a UTF-8 sequence is, so the scan works on bytes
     // in either encoding and only the items are decoded.
-    ItemScanner(const char* begin, const char* end, TextEncoding encoding)
+    ValueScanner(const char* begin, const char* end, TextEncoding encoding)
         : m_pos(begin), m_end(end), m_encoding(encoding)
     {
     }
@@ -84,7 +84,7 @@ EntryContent parseEntry(const QByteArray& bytes)
     EntryContent content;
     content.encoding = detectEncoding(bytes.constData(), bytes.size());
     const char* begin = bytes.constData() + markSize(content.encoding);
-    ItemScanner scanner(begin, bytes.constData() + bytes.size(), content.encoding);
+    ValueScanner scanner(begin, bytes.constData() + bytes.size(), content.encoding);
     while (!scanner.atEnd())
         content.items.append(scanner.next());
     return content;
