@@ -44,7 +44,12 @@ struct BrowserState
     BoxColour xValueColour = BoxColour::WindowBackground;
 
     EntryKind selectedKind = EntryKind::ValueNode;
-    std::array<bool, 7> kindEnabled = {true, true, true, false, true, false, true};
+    std::array<bool, kKinds.size()> kindEnabled = [] {
+        std::array<bool, kKinds.size()> enabled{};
+        for (const KindInfo& info : kKinds)
+            enabled[kindIndex(info.kind)] = info.startsEnabled;
+        return enabled;
+    }();
 
     bool lvap = false; ///< "Load via associated program"
     bool freshenEnabled = true;

@@ -15,9 +15,9 @@ QString CatalogueEntry::path() const
 
 std::optional<EntryKind> kindOfName(const QString& name)
 {
-    for (EntryKind kind : kAllKinds) {
-        if (kind != EntryKind::Branch && name.endsWith(kindSuffix(kind)))
-            return kind;
+    for (const KindInfo& info : kKinds) {
+        if (info.kind != EntryKind::Branch && name.endsWith(kindSuffix(info.kind)))
+            return info.kind;
     }
     return std::nullopt;
 }

@@ -2,34 +2,14 @@
 
 namespace zorbelt {
 
-namespace {
-
-struct KindText
-{
-    const char* caption;
-    const char* pattern;
-};
-
-constexpr std::array<KindText, 7> kKindTexts = {{
-    {"Branch", "."},
-    {"Value node", "*.Node"},
-    {"File link", "*.Link.File"},
-    {"DOS link", "*.Link.DOS"},
-    {"Registry link", "*.Link.Registry"},
-    {"Device link", "*.Link.Device"},
-    {"Port link", "*.Link.Port"},
-}};
-
-} // namespace
-
 QString kindCaption(EntryKind kind)
 {
-    return QString::fromLatin1(kKindTexts[kindIndex(kind)].caption);
+    return QString::fromLatin1(kindInfo(kind).caption);
 }
 
 QString kindPattern(EntryKind kind)
 {
-    return QString::fromLatin1(kKindTexts[kindIndex(kind)].pattern);
+    return QString::fromLatin1(kindInfo(kind).pattern);
 }
 
 QString kindSuffix(EntryKind kind)

@@ -6,7 +6,7 @@
 
 namespace zorbelt {
 
-/// @brief The seven kinds of item the user works with, in the order the window offers them.
+/// @brief The seven kinds of entry the user works with, branches among them.
 enum class EntryKind
 {
     Branch,
@@ -18,23 +18,55 @@ enum class EntryKind
     PortLink
 };
 
-inline constexpr std::array<EntryKind, 7> kAllKinds = {
-    EntryKind::Branch,       EntryKind::ValueNode,  EntryKind::FileLink, EntryKind::EXELink,
-    EntryKind::RegistryLink, EntryKind::DeviceLink, EntryKind::PortLink};
+/// @brief Everything that differs from one kind to the next: one row a kind, in the order the
+/// window offers them. The store lists and names entries by it, the browser starts from it and
+/// the window builds its options from it.
+struct KindInfo
+{
+    EntryKind kind;
+    const char* caption;    ///< the option's caption, under which the user chooses the kind
+    const char* pattern;    ///< lists the kind's entries; "." for Branch, which matches no file
+    const char* optionName; ///< the object name of the kind's option in the window
+    int optionTop;          ///< where the option stands in its frame, in twips from the top
+    bool startsEnabled;     ///< DOS and device links never run here; the port link needs its tool
+};
+
+inline constexpr std::array<KindInfo, 7> kKinds = {{
+    {EntryKind::Branch, "Branch", ".", "Branch", 1080, true},
+    {EntryKind::ValueNode, "Value node", "*.Node", "ValueNode", 1440, true},
+    {EntryKind::FileLink, "File link", "*.Link.File", "FileLink", 1800, true},
+    {EntryKind::EXELink, "DOS link", "*.Link.DOS", "EXELink", 2040, false},
+    {EntryKind::RegistryLink, "Registry link", "*.Link.Registry", "RegistryLink", 2280, true},
+    {EntryKind::DeviceLink, "Device link", "*.Link.Device", "DeviceLink", 2520, false},
+    {EntryKind::PortLink, "Port link", "*.Link.Port", "PortLink", 2760, true},
+}};
+
+inline constexpr int kindIndex(EntryKind kind)
+{
+    return static_cast<int>(kind);
+}
+
+inline constexpr const KindInfo& kindInfo(EntryKind kind)
+{
+    return kKinds[kindIndex(kind)];
+}
+
+// The table is indexed by the enum: a row out of order would give one kind another's texts.
+static_assert([] {
+    for (int i = 0; i < int(kKinds.size()); ++i) {
+        if (kindIndex(kKinds[i].kind) != i)
+            return false;
+    }
+    return true;
+}());
 
 /// The caption under which the user chooses the kind ("Value node").
 QString kindCaption(EntryKind kind);
-/// The wildcard pattern that lists the kind's entries ("*.Node"; "." for Branch, which matches no
-/// file).
+/// The wildcard pattern that lists the kind's entries ("*.Node").
 QString kindPattern(EntryKind kind);
 /// The pattern without its first character: the text that ends an entry name of this kind.
 QString kindSuffix(EntryKind kind);
 /// The five kinds whose suffix begins with ".Link.".
 bool isLinkKind(EntryKind kind);
-
-inline int kindIndex(EntryKind kind)
-{
-    return static_cast<int>(kind);
-}
 
 } // namespace zorbelt

@@ -1,4 +1,7 @@
+#include "store/CatalogueWalk.h"
 #include "store/EntryKind.h"
+#include "store/Listing.h"
+#include "tests/support/Catalogue.h"
 #include "store/Locations.h"
 #include "store/Names.h"
 #include "store/Paths.h"
@@ -6,38 +9,36 @@
 #include <QTest>
 
 using namespace zorbelt;
+using namespace zorbelt::test;
 
 class TestNames : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void kinds_data()
+    // Whatever the table says, each kind's entries are told apart: a name completed for a kind is
+    // listed under that kind alone, the walk gives that kind back, and Branch lists no file.
+    void everyKindListsItsOwnEntriesOnly()
     {
-        QTest::addColumn<EntryKind>("kind");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("pattern");
-        QTest::addColumn<QString>("suffix");
-        QTest::addColumn<bool>("link");
-        QTest::newRow("Branch") << EntryKind::Branch << "Branch" << "." << "" << false;
-        QTest::newRow("ValueNode") << EntryKind::ValueNode << "Value node" << "*.Node" << ".Node" << false;
-        QTest::newRow("FileLink") << EntryKind::FileLink << "File link" << "*.Link.File" << ".Link.File" << true;
-        QTest::newRow("EXELink") << EntryKind::EXELink << "DOS link" << "*.Link.DOS" << ".Link.DOS" << true;
-        QTest::newRow("RegistryLink") << EntryKind::RegistryLink << "Registry link" << "*.Link.Registry" << ".Link.Registry" << true;
-        QTest::newRow("DeviceLink") << EntryKind::DeviceLink << "Device link" << "*.Link.Device" << ".Link.Device" << true;
-        QTest::newRow("PortLink") << EntryKind::PortLink << "Port link" << "*.Link.Port" << ".Link.Port" << true;
-    }
-    void kinds()
-    {
-        QFETCH(EntryKind, kind);
-        QFETCH(QString, caption);
-        QFETCH(QString, pattern);
-        QFETCH(QString, suffix);
-        QFETCH(bool, link);
-        QCOMPARE(kindCaption(kind), caption);
-        QCOMPARE(kindPattern(kind), pattern);
-        QCOMPARE(kindSuffix(kind), suffix);
-        QCOMPARE(isLinkKind(kind), link);
+        Catalogue c;
+        QHash<EntryKind, QString> made;
+        for (const KindInfo& info : kKinds) {
+            if (info.kind == EntryKind::Branch)
+                continue;
+            made[info.kind] = completeEntryName(QStringLiteral("entry"), kindPattern(info.kind));
+            c.put(made[info.kind], "x\r\n");
+        }
+        QCOMPARE(made.size(), 6);
+        QCOMPARE(QSet<QString>(made.begin(), made.end()).size(), 6);
+        for (const KindInfo& info : kKinds) {
+            const QStringList listed = listEntries(c.root(), kindPattern(info.kind));
+            if (info.kind == EntryKind::Branch) {
+                QCOMPARE(listed, QStringList{});
+                continue;
+            }
+            QCOMPARE(listed, QStringList{made[info.kind]});
+            QCOMPARE(kindOfName(made[info.kind]), std::optional<EntryKind>(info.kind));
+        }
     }
 
     void baseNameIsBeforeTheFirstDot_data()

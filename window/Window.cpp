@@ -29,16 +29,6 @@
 
 namespace zorbelt {
 
-namespace {
-
-// The kind options stand in Frame2 one below the other, in the order of EntryKind.
-constexpr std::array<int, 7> kKindTops = {1080, 1440, 1800, 2040, 2280, 2520, 2760};
-
-constexpr std::array<const char*, 7> kKindNames = {
-    "Branch", "ValueNode", "FileLink", "EXELink", "RegistryLink", "DeviceLink", "PortLink"};
-
-} // namespace
-
 Window::Window(const QString& programDirectory, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -88,10 +78,10 @@ void Window::buildControls()
         put(new QPushButton(QStringLiteral("Remove"), m_frame2), "Remove", 120, 600, 1215, 375);
     m_kindGroup = new QButtonGroup(this);
     m_kindGroup->setExclusive(true);
-    for (EntryKind kind : kAllKinds) {
-        const int i = kindIndex(kind);
-        m_kinds[i] = put(new QRadioButton(kindCaption(kind), m_frame2), kKindNames[i], 120,
-                         kKindTops[i], 1215, 255);
+    for (const KindInfo& info : kKinds) {
+        const int i = kindIndex(info.kind);
+        m_kinds[i] = put(new QRadioButton(kindCaption(info.kind), m_frame2), info.optionName, 120,
+                         info.optionTop, 1215, 255);
         m_kindGroup->addButton(m_kinds[i], i);
     }
     m_update =
@@ -276,10 +266,10 @@ void Window::showField(Field field)
         showValue();
         break;
     case Field::Kinds:
-        for (EntryKind kind : kAllKinds) {
-            m_kinds[kindIndex(kind)]->setEnabled(s.isKindEnabled(kind));
-            if (kind == s.selectedKind)
-                m_kinds[kindIndex(kind)]->setChecked(true);
+        for (const KindInfo& info : kKinds) {
+            m_kinds[kindIndex(info.kind)]->setEnabled(s.isKindEnabled(info.kind));
+            if (info.kind == s.selectedKind)
+                m_kinds[kindIndex(info.kind)]->setChecked(true);
         }
         break;
     case Field::Buttons:

@@ -86,7 +86,7 @@ private:
     QGroupBox* m_frame2 = nullptr;
     QPushButton* m_add = nullptr;
     QPushButton* m_remove = nullptr;
-    std::array<QRadioButton*, 7> m_kinds{};
+    std::array<QRadioButton*, kKinds.size()> m_kinds{};
     QButtonGroup* m_kindGroup = nullptr;
     QGroupBox* m_frame3 = nullptr;
     QLineEdit* m_yValue = nullptr;
