@@ -1,6 +1,7 @@
 #include "bench/Children.h"
 
 #include "bench/Measure.h"
+#include "platform/Host.h"
 #include "window/LinkView.h"
 #include "window/Window.h"
 
@@ -27,7 +28,8 @@ void say(const QString& line)
 
 int childStartUp(const QString& program)
 {
-    zorbelt::Window window(program);
+    zorbelt::Host host(program);
+    zorbelt::Window window(host.services());
     window.start();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
@@ -78,7 +80,8 @@ QPoint chooseFirstFileLink(zorbelt::Window& window, QWidget*& viewport)
 
 int childRssOpen(const QString& program)
 {
-    zorbelt::Window window(program);
+    zorbelt::Host host(program);
+    zorbelt::Window window(host.services());
     window.start();
     QWidget* list = nullptr;
     const QPoint at = chooseFirstFileLink(window, list);
@@ -91,7 +94,8 @@ int childRssOpen(const QString& program)
 // Opens the first file link from the shown window: "open-ms rss-growth-kb end-key-ms".
 int childGigabyte(const QString& program)
 {
-    zorbelt::Window window(program);
+    zorbelt::Host host(program);
+    zorbelt::Window window(host.services());
     window.start();
     QWidget* list = nullptr;
     const QPoint at = chooseFirstFileLink(window, list);

@@ -3,6 +3,7 @@
 #include "bench/Measure.h"
 #include "bench/Workload.h"
 
+#include "platform/Host.h"
 #include "window/FindWindow.h"
 #include "window/Window.h"
 
@@ -89,7 +90,8 @@ void measureFind(const QString& temp, const QString& toolFolder)
 {
     const QString program = makeCatalogue(temp, toolFolder);
     const QByteArray root = QFile::encodeName(program + "/Database");
-    zorbelt::Window window(program);
+    zorbelt::Host host(program);
+    zorbelt::Window window(host.services());
     window.start();
     window.show();
     window.openFind();

@@ -8,6 +8,7 @@
 #include "bench/Measure.h"
 #include "bench/Workload.h"
 
+#include "platform/Host.h"
 #include "store/EntryReader.h"
 #include "store/Listing.h"
 #include "window/LinkView.h"
@@ -37,6 +38,7 @@
 
 using namespace bench;
 using zorbelt::EntryKind;
+using zorbelt::Host;
 using zorbelt::Window;
 
 namespace {
@@ -93,7 +95,9 @@ void measureOpenFileLink(const QString& temp)
     writeFile(temp + "/big.txt", text);
     writeFile(program + "/Database/Big.Link.File", (temp + "/big.txt\r\n").toLocal8Bit());
 
-    Window window(program);
+    Host host(program);
+
+    Window window(host.services());
     window.start();
     window.show();
     const double ours = openThroughWindow(window, EntryKind::FileLink);
@@ -152,7 +156,9 @@ void measureOpenValueEntry(const QString& temp)
     const QByteArray text = manyItems();
     writeFile(program + "/Database/Many.Node", text);
 
-    Window window(program);
+    Host host(program);
+
+    Window window(host.services());
     window.start();
     window.show();
     const double ours = openThroughWindow(window, EntryKind::ValueNode);
@@ -224,7 +230,8 @@ void measureStartUp(const QString& temp)
 void measureCommandWait(const QString& temp)
 {
     const QString program = makeProgramFolder(temp + "/wait", toolFolder());
-    Window window(program);
+    Host host(program);
+    Window window(host.services());
     window.start();
     window.show();
     window.browser().selectKind(EntryKind::EXELink);

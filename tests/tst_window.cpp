@@ -1,3 +1,4 @@
+#include "platform/Host.h"
 #include "tests/support/Catalogue.h"
 #include "tests/support/UrlRecorder.h"
 #include "window/DirList.h"
@@ -56,6 +57,7 @@ class TestWindow : public QObject
 
 private:
     std::unique_ptr<Catalogue> m_catalogue;
+    std::unique_ptr<Host> m_host;
     std::unique_ptr<Window> m_window;
     QList<Report> m_reports;
     QTcpServer m_server;
@@ -113,7 +115,8 @@ private slots:
         m_catalogue->put("Notes.Link.File", notes.toLocal8Bit() + "\r\n");
         m_catalogue->put("Local.Link.Port", QByteArray::number(m_server.serverPort()) + "\r\n");
         m_reports.clear();
-        m_window = std::make_unique<Window>(m_catalogue->program());
+        m_host = std::make_unique<Host>(m_catalogue->program());
+        m_window = std::make_unique<Window>(m_host->services());
         m_window->failureSeam = [this](const QString& d, const QString& t) { m_reports.append({d, t}); };
         QVERIFY(m_window->start());
         m_window->show();
@@ -121,6 +124,7 @@ private slots:
     void cleanup()
     {
         m_window.reset();
+        m_host.reset();
         m_catalogue.reset();
     }
 
@@ -193,7 +197,8 @@ private slots:
         QFont font = desktop;
         font.setPointSizeF(desktopSize);
         QApplication::setFont(font);
-        m_window = std::make_unique<Window>(m_catalogue->program());
+        m_host = std::make_unique<Host>(m_catalogue->program());
+        m_window = std::make_unique<Window>(m_host->services());
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 

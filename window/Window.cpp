@@ -29,7 +29,7 @@
 
 namespace zorbelt {
 
-Window::Window(const QString& programDirectory, QWidget* parent)
+Window::Window(const LinkServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -40,10 +40,7 @@ Window::Window(const QString& programDirectory, QWidget* parent)
     icon.addPixmap(QPixmap(zorbelt_32));
     setWindowIcon(icon);
 
-    LinkServices services{m_launcher, m_settings, m_clock, programDirectory, [] {
-                              QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                          }};
-    m_browser = std::make_unique<Browser>(*this, std::move(services));
+    m_browser = std::make_unique<Browser>(*this, services);
     buildControls();
     connectControls();
 }

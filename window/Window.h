@@ -1,9 +1,6 @@
 #pragma once
 
 #include "browser/Browser.h"
-#include "platform/HostLauncher.h"
-#include "platform/HostSettings.h"
-#include "platform/SteadyClock.h"
 
 #include <QWidget>
 
@@ -35,8 +32,8 @@ class Window : public QWidget, public BrowserView
     Q_OBJECT
 
 public:
-    /// programDirectory is where the catalogue and the port-check tool are looked for.
-    explicit Window(const QString& programDirectory, QWidget* parent = nullptr);
+    /// services are the host's, lent by whoever starts the program; they outlive the window.
+    explicit Window(const LinkServices& services, QWidget* parent = nullptr);
     ~Window() override;
 
     /// Runs the browser's start-up. False when the program should end instead of showing.
@@ -74,9 +71,6 @@ private:
     void showTarget();
     void setBoxColour(QWidget* box, BoxColour colour);
 
-    SteadyClock m_clock;
-    HostLauncher m_launcher;
-    HostSettings m_settings;
     std::unique_ptr<Browser> m_browser;
 
     QGroupBox* m_frame1 = nullptr;

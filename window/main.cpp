@@ -1,3 +1,4 @@
+#include "platform/Host.h"
 #include "store/Locations.h"
 #include "window/Window.h"
 
@@ -13,7 +14,9 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     QApplication app(argc, argv);
-    zorbelt::Window window(zorbelt::programDirectory());
+    // Everything the window reaches outside itself is made here and lent to it.
+    zorbelt::Host host(zorbelt::programDirectory());
+    zorbelt::Window window(host.services());
     if (!window.start())
         return 0;
     window.show();

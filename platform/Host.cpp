@@ -1,0 +1,13 @@
+#include "platform/Host.h"
+
+#include <QCoreApplication>
+
+namespace zorbelt {
+
+LinkServices Host::services()
+{
+    return {m_launcher, m_settings, m_clock, m_programDirectory,
+            [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }};
+}
+
+} // namespace zorbelt
