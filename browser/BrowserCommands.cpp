@@ -73,7 +73,7 @@ void Browser::removeItem()
             removeBranch(m_state.dirPath);
             // The removed folder cannot stay current: its parent becomes the branch, so no list
             // shows a folder that is gone.
-            setBranchPath(m_state.dirPath.left(m_state.dirPath.lastIndexOf(kSeparator)));
+            setBranchPath(parentPath(m_state.dirPath));
             m_view.rereadBranchList();
         }
     } catch (const Failure& failure) {

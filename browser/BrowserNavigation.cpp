@@ -35,7 +35,6 @@ void Browser::changeBranch()
 
 void Browser::selectEntry(const QString& name)
 {
-    m_state.fileSelection = name;
     setNameBox(name);
 }
 

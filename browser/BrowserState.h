@@ -26,7 +26,6 @@ struct BrowserState
     QString fileFolder; ///< File: the folder whose entries are listed
     QString filePattern = QStringLiteral(".");
     QStringList fileNames; ///< File: listEntries(fileFolder, filePattern)
-    QString fileSelection; ///< File: the entry name last clicked
 
     QString fnText; ///< FN: the name box
     int fnCaret = 0;

@@ -18,6 +18,18 @@ inline QString joinPath(const QString& folder, const QString& name)
     return folder + kSeparator + name;
 }
 
+/// folder's child called name; a child of the file-system root ("/" or "C:\\") takes no second
+/// separator.
+QString childPath(const QString& folder, const QString& name);
+
+/// The folders from the file-system root down to path, path last: "/a/b" gives "/", "/a",
+/// "/a/b", each the one before and a name. Empty parts (doubled separators) add no step.
+QStringList pathChain(const QString& path);
+
+/// The folder that holds path: the text before its last separator; a path without one stays
+/// whole.
+QString parentPath(const QString& path);
+
 /// The text after the last separator of path; a path without one stays whole.
 QString lastComponent(const QString& path);
 

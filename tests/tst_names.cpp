@@ -106,6 +106,31 @@ private slots:
         QCOMPARE(isDeeperThanRoot(path, root), deeper);
     }
 
+    // The branch list shows this chain above a branch's folders; Remove goes to the parent.
+    void chainsAndParents_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("chain");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QString>("child"); // of a folder "x" in it
+        QTest::newRow("file-system root") << "/" << QStringList{"/"} << "" << "/x";
+        QTest::newRow("child of the root") << "/a" << QStringList{"/", "/a"} << "" << "/a/x";
+        QTest::newRow("deeper") << "/a/b c/d" << QStringList{"/", "/a", "/a/b c", "/a/b c/d"} << "/a/b c" << "/a/b c/d/x";
+        QTest::newRow("doubled separator") << "/a//b" << QStringList{"/", "/a", "/a/b"} << "/a/" << "/a//b/x";
+        QTest::newRow("trailing separator") << "/a/b/" << QStringList{"/", "/a", "/a/b"} << "/a/b" << "/a/b/x";
+        QTest::newRow("relative") << "rel/x" << QStringList{"rel", "rel/x"} << "rel" << "rel/x/x";
+    }
+    void chainsAndParents()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, chain);
+        QFETCH(QString, parent);
+        QFETCH(QString, child);
+        QCOMPARE(pathChain(path), chain);
+        QCOMPARE(parentPath(path), parent);
+        QCOMPARE(childPath(path, QStringLiteral("x")), child);
+    }
+
     void databaseRootIsPlainConcatenation()
     {
         QCOMPARE(databaseRoot(QStringLiteral("/a b")), QStringLiteral("/a b/Database"));

@@ -11,31 +11,6 @@ namespace {
 
 constexpr int kPathRole = Qt::UserRole;
 
-// A child of the file-system root ("/" or "C:\\") takes no second separator.
-QString childOf(const QString& folder, const QString& name)
-{
-    return folder.endsWith(kSeparator) ? folder + name : joinPath(folder, name);
-}
-
-// "/a/b" gives "/", "/a", "/a/b": each step is the one before, the separator and a name.
-QStringList chainOf(const QString& path)
-{
-    QStringList chain;
-    const QStringList parts = path.split(kSeparator);
-    QString built;
-    for (int i = 0; i < parts.size(); ++i) {
-        if (i == 0) {
-            built = parts[0].isEmpty() ? kSeparator : parts[0]; // "/" or a drive such as "C:"
-        } else if (parts[i].isEmpty()) {
-            continue;
-        } else {
-            built = childOf(built, parts[i]);
-        }
-        chain.append(built);
-    }
-    return chain;
-}
-
 } // namespace
 
 DirList::DirList(QWidget* parent) : QListWidget(parent)
@@ -60,10 +35,10 @@ void DirList::setPath(const QString& path)
     clear();
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    const QStringList chain = chainOf(path);
+    const QStringList chain = pathChain(path);
     int depth = 0;
     for (const QString& step : chain) {
-        const QString name = depth == 0 ? step : step.mid(step.lastIndexOf(kSeparator) + 1);
+        const QString name = depth == 0 ? step : lastComponent(step);
         auto* item = new QListWidgetItem(open, QString(depth, u' ') + name, this);
         item->setData(kPathRole, step);
         item->setToolTip(step);
@@ -74,8 +49,8 @@ void DirList::setPath(const QString& path)
     const QStringList folders = listBranches(path);
     for (const QString& folder : folders) {
         auto* item = new QListWidgetItem(closed, QString(depth, u' ') + folder, this);
-        item->setData(kPathRole, childOf(path, folder));
-        item->setToolTip(childOf(path, folder));
+        item->setData(kPathRole, childPath(path, folder));
+        item->setToolTip(childPath(path, folder));
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTextDocument>
 
 // The icons are XPM, which is C: compiled in, they are read without asking the image plugins
@@ -66,49 +67,51 @@ void Window::buildControls()
 
     // The frames and every captioned control come first: the window's font is fitted to their
     // captions and set once, before the boxes that would lay out their text again on each change.
-    m_frame1 = put(new QGroupBox(QStringLiteral("Database"), this), "Frame1", 0, 0, 4095, 3135);
-    m_frame2 =
+    QGroupBox* frame1 =
+        put(new QGroupBox(QStringLiteral("Database"), this), "Frame1", 0, 0, 4095, 3135);
+    QGroupBox* frame2 =
         put(new QGroupBox(QStringLiteral("Add/Remove"), this), "Frame2", 4200, 0, 1455, 3135);
-    m_frame3 = put(new QGroupBox(QStringLiteral("Node"), this), "Frame3", 5760, 0, 5655, 3135);
-    m_add = put(new QPushButton(QStringLiteral("Add"), m_frame2), "Add", 120, 240, 1215, 375);
+    QGroupBox* frame3 =
+        put(new QGroupBox(QStringLiteral("Node"), this), "Frame3", 5760, 0, 5655, 3135);
+    m_add = put(new QPushButton(QStringLiteral("Add"), frame2), "Add", 120, 240, 1215, 375);
     m_remove =
-        put(new QPushButton(QStringLiteral("Remove"), m_frame2), "Remove", 120, 600, 1215, 375);
+        put(new QPushButton(QStringLiteral("Remove"), frame2), "Remove", 120, 600, 1215, 375);
     m_kindGroup = new QButtonGroup(this);
     m_kindGroup->setExclusive(true);
     for (const KindInfo& info : kKinds) {
         const int i = kindIndex(info.kind);
-        m_kinds[i] = put(new QRadioButton(kindCaption(info.kind), m_frame2), info.optionName, 120,
+        m_kinds[i] = put(new QRadioButton(kindCaption(info.kind), frame2), info.optionName, 120,
                          info.optionTop, 1215, 255);
         m_kindGroup->addButton(m_kinds[i], i);
     }
     m_update =
-        put(new QPushButton(QStringLiteral("Update"), m_frame3), "Update", 3840, 240, 855, 285);
+        put(new QPushButton(QStringLiteral("Update"), frame3), "Update", 3840, 240, 855, 285);
     m_freshen =
-        put(new QPushButton(QStringLiteral("Refresh"), m_frame3), "Freshen", 4680, 240, 855, 285);
-    m_lvap = put(new QCheckBox(QStringLiteral("Load via associated program"), m_frame3), "LVAP",
-                 3120, 2760, 2415, 255);
+        put(new QPushButton(QStringLiteral("Refresh"), frame3), "Freshen", 4680, 240, 855, 285);
+    m_lvap = put(new QCheckBox(QStringLiteral("Load via associated program"), frame3), "LVAP", 3120,
+                 2760, 2415, 255);
     // The layout is fixed in twips, drawn for a narrow 8-point face; with a wider one a caption
     // would be cut off, so the window's font shrinks until every caption fits its control.
     setFont(fitCaptions(font(), captionedButtons()));
 
-    m_dir = put(new DirList(m_frame1), "Dir", 120, 240, 1815, 2790);
-    m_fn = put(new QLineEdit(m_frame1), "FN", 2040, 240, 1935, 285);
-    m_file = put(new EntryList(m_frame1), "File", 2040, 600, 1935, 2430);
+    m_dir = put(new DirList(frame1), "Dir", 120, 240, 1815, 2790);
+    m_fn = put(new QLineEdit(frame1), "FN", 2040, 240, 1935, 285);
+    m_file = put(new EntryList(frame1), "File", 2040, 600, 1935, 2430);
 
-    m_yValue = put(new QLineEdit(m_frame3), "yValue", 120, 240, 3735, 285);
+    m_yValue = put(new QLineEdit(frame3), "yValue", 120, 240, 3735, 285);
     m_update->setToolTip(QStringLiteral("Update (Ctrl+S)"));
     m_freshen->setToolTip(QStringLiteral("Refresh (F5)"));
     // The value box keeps a font of its own, whatever the window's.
     QFont valueFont(QStringLiteral("MS Serif"));
     valueFont.setStyleHint(QFont::Serif);
     valueFont.setPointSizeF(6.75);
-    m_xValue = new QPlainTextEdit(m_frame3);
+    m_xValue = new QPlainTextEdit(frame3);
     m_xValue->setFont(valueFont);
     put(m_xValue, "xValue", 120, 600, 5415, 2085);
     m_xValue->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_xValue->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_xValue->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_linkView = new LinkView(m_frame3);
+    m_linkView = new LinkView(frame3);
     m_linkView->setFont(valueFont);
     put(m_linkView, "xValue", 120, 600, 5415, 2085);
     m_linkView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -169,10 +172,7 @@ void Window::connectControls()
     connect(m_yValue, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_browser->setTargetText(text); });
     // A 10 MB value is not copied on every key: the browser gets it before its next operation.
-    connect(m_xValue, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_showing)
-            m_valueEdited = true;
-    });
+    connect(m_xValue, &QPlainTextEdit::textChanged, this, [this] { m_valueEdited = true; });
     connect(m_lvap, &QCheckBox::toggled, this, [this](bool on) { m_browser->setLvap(on); });
 
     // Each key does what its button does, and nothing while the button is disabled.
@@ -244,7 +244,6 @@ void Window::syncValueText()
 void Window::showField(Field field)
 {
     const BrowserState& s = m_browser->state();
-    m_showing = true;
     switch (field) {
     case Field::DirPath:
         m_dir->setPath(s.dirPath);
@@ -274,7 +273,6 @@ void Window::showField(Field field)
         m_update->setEnabled(s.updateEnabled);
         break;
     }
-    m_showing = false;
 }
 
 void Window::showTarget()
@@ -298,6 +296,8 @@ void Window::showValue()
     } else if (m_valueEdited || s.xValueText != m_shownValue) {
         // The text is put into the editor only when it changed: a large value is shown once.
         m_shownValue = s.xValueText;
+        // What the browser shows is not an edit of the user's.
+        const QSignalBlocker quiet(m_xValue);
         m_xValue->setPlainText(toWidgetText(m_shownValue));
         m_valueEdited = false;
     }

@@ -73,16 +73,13 @@ private:
 
     std::unique_ptr<Browser> m_browser;
 
-    QGroupBox* m_frame1 = nullptr;
     DirList* m_dir = nullptr;
     QLineEdit* m_fn = nullptr;
     EntryList* m_file = nullptr;
-    QGroupBox* m_frame2 = nullptr;
     QPushButton* m_add = nullptr;
     QPushButton* m_remove = nullptr;
     std::array<QRadioButton*, kKinds.size()> m_kinds{};
     QButtonGroup* m_kindGroup = nullptr;
-    QGroupBox* m_frame3 = nullptr;
     QLineEdit* m_yValue = nullptr;
     QPushButton* m_update = nullptr;
     QPushButton* m_freshen = nullptr;
@@ -94,7 +91,6 @@ private:
     QString m_shownValue;              ///< the value text as last put into xValue, CR LF line ends
     bool m_valueEdited = false;        ///< the user changed xValue since then
     std::optional<QString> m_linkText; ///< the text the link view shows, when it shows one
-    bool m_showing = false;            ///< a change comes from the browser, not the user
 };
 
 } // namespace zorbelt
