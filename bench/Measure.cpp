@@ -30,22 +30,6 @@ double medianMs(int runs, const std::function<void()>& fn)
     return median(times);
 }
 
-long peakRssKb()
-{
-    // VmHWM belongs to this program's own memory map; ru_maxrss would carry over the peak of
-    // the process this one was forked from.
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith("VmHWM:"))
-                return line.mid(6).trimmed().split(' ').first().toLong();
-        }
-    }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 double cpuMs()
 {
     rusage usage{};

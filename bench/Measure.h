@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/PeakMemory.h"
+
 #include <QList>
 #include <QString>
 
@@ -11,8 +13,7 @@ namespace bench {
 double medianMs(int runs, const std::function<void()>& fn);
 double median(QList<double> values);
 
-/// Peak resident memory of this process so far, in KiB.
-long peakRssKb();
+using zorbelt::test::peakRssKb;
 /// CPU time (user + system) this process has used so far, in milliseconds.
 double cpuMs();
 

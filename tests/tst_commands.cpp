@@ -2,6 +2,7 @@
 #include "tests/support/Snapshot.h"
 
 #include "store/EntryReader.h"
+#include "tests/support/Metatypes.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -9,9 +10,6 @@
 
 using namespace zorbelt;
 using namespace zorbelt::test;
-
-Q_DECLARE_METATYPE(zorbelt::EntryKind)
-
 
 class TestCommands : public QObject
 {

@@ -2,14 +2,12 @@
 // same bytes), and what an edit writes.
 #include "store/EntryReader.h"
 #include "tests/support/BrowserFixture.h"
+#include "tests/support/Metatypes.h"
 
 #include <QTest>
 
 using namespace zorbelt;
 using namespace zorbelt::test;
-
-Q_DECLARE_METATYPE(zorbelt::EntryKind)
-Q_DECLARE_METATYPE(zorbelt::TextEncoding)
 
 class TestEncoding : public QObject
 {

@@ -2,6 +2,7 @@
 #include "tests/support/Faults.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/WriteSizes.h"
+#include "tests/support/Metatypes.h"
 
 #include <QTest>
 
@@ -9,9 +10,6 @@
 
 using namespace zorbelt;
 using namespace zorbelt::test;
-
-Q_DECLARE_METATYPE(zorbelt::EntryKind)
-
 
 class TestFaults : public QObject
 {

@@ -5,6 +5,7 @@
 #include "platform/SteadyClock.h"
 #include "tests/support/BrowserFixture.h"
 #include "tests/support/UrlRecorder.h"
+#include "tests/support/PeakMemory.h"
 
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -22,17 +23,6 @@ using namespace zorbelt;
 using namespace zorbelt::test;
 
 namespace {
-
-long peakRssKb()
-{
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
 
 /// A refresh through the real launcher and clock, in a program folder of its own.
 struct RealRefresh

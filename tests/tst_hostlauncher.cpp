@@ -7,6 +7,7 @@
 #include "tests/support/Catalogue.h"
 #include "tests/support/Faults.h"
 #include "tests/support/UrlRecorder.h"
+#include "tests/support/Metatypes.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -17,8 +18,6 @@
 #include <QFileInfo>
 #include <QTest>
 #include <QUrl>
-
-Q_DECLARE_METATYPE(zorbelt::EntryKind)
 
 using namespace zorbelt;
 using namespace zorbelt::test;

@@ -3,13 +3,12 @@
 #include "links/TextLoader.h"
 #include "tests/support/Catalogue.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/Metatypes.h"
 
 #include <QTest>
 
 using namespace zorbelt;
 using namespace zorbelt::test;
-
-Q_DECLARE_METATYPE(zorbelt::EntryKind)
 
 class TestLinkRefresh : public QObject
 {

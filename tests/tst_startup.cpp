@@ -1,12 +1,11 @@
 #include "tests/support/BrowserFixture.h"
+#include "tests/support/Metatypes.h"
 
 #include <QFileInfo>
 #include <QTest>
 
 using namespace zorbelt;
 using namespace zorbelt::test;
-
-Q_DECLARE_METATYPE(zorbelt::EntryKind)
 
 class TestStartUp : public QObject
 {

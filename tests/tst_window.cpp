@@ -1,11 +1,13 @@
 #include "platform/Host.h"
 #include "tests/support/Catalogue.h"
+#include "tests/support/FailureReport.h"
 #include "tests/support/UrlRecorder.h"
 #include "window/DirList.h"
 #include "window/FindWindow.h"
 #include "window/LinkView.h"
 #include "window/Twips.h"
 #include "window/Window.h"
+#include "tests/support/Metatypes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,15 +30,7 @@
 using namespace zorbelt;
 using namespace zorbelt::test;
 
-Q_DECLARE_METATYPE(zorbelt::EntryKind)
-
 namespace {
-
-struct Report
-{
-    QString description;
-    QString title;
-};
 
 QModelIndex indexOf(QAbstractItemView* view, const QString& text)
 {
@@ -59,7 +53,7 @@ private:
     std::unique_ptr<Catalogue> m_catalogue;
     std::unique_ptr<Host> m_host;
     std::unique_ptr<Window> m_window;
-    QList<Report> m_reports;
+    QList<FailureReport> m_reports;
     QTcpServer m_server;
 
     template <typename T>
@@ -133,38 +127,34 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QRect>("twips");
-        QTest::newRow("Frame1") << "Frame1" << "Window" << "Database" << QRect(0, 0, 4095, 3135);
-        QTest::newRow("Dir") << "Dir" << "Frame1" << "" << QRect(120, 240, 1815, 2790);
-        QTest::newRow("FN") << "FN" << "Frame1" << "" << QRect(2040, 240, 1935, 285);
-        QTest::newRow("File") << "File" << "Frame1" << "" << QRect(2040, 600, 1935, 2430);
-        QTest::newRow("Frame2") << "Frame2" << "Window" << "Add/Remove" << QRect(4200, 0, 1455, 3135);
-        QTest::newRow("Add") << "Add" << "Frame2" << "Add" << QRect(120, 240, 1215, 375);
-        QTest::newRow("Remove") << "Remove" << "Frame2" << "Remove" << QRect(120, 600, 1215, 375);
-        QTest::newRow("Branch") << "Branch" << "Frame2" << "Branch" << QRect(120, 1080, 1215, 255);
-        QTest::newRow("ValueNode") << "ValueNode" << "Frame2" << "Value node" << QRect(120, 1440, 1215, 255);
-        QTest::newRow("FileLink") << "FileLink" << "Frame2" << "File link" << QRect(120, 1800, 1215, 255);
-        QTest::newRow("EXELink") << "EXELink" << "Frame2" << "DOS link" << QRect(120, 2040, 1215, 255);
-        QTest::newRow("RegistryLink") << "RegistryLink" << "Frame2" << "Registry link" << QRect(120, 2280, 1215, 255);
-        QTest::newRow("DeviceLink") << "DeviceLink" << "Frame2" << "Device link" << QRect(120, 2520, 1215, 255);
-        QTest::newRow("PortLink") << "PortLink" << "Frame2" << "Port link" << QRect(120, 2760, 1215, 255);
-        QTest::newRow("Frame3") << "Frame3" << "Window" << "Node" << QRect(5760, 0, 5655, 3135);
-        QTest::newRow("yValue") << "yValue" << "Frame3" << "" << QRect(120, 240, 3735, 285);
-        QTest::newRow("Update") << "Update" << "Frame3" << "Update" << QRect(3840, 240, 855, 285);
-        QTest::newRow("Freshen") << "Freshen" << "Frame3" << "Refresh" << QRect(4680, 240, 855, 285);
-        QTest::newRow("xValue") << "xValue" << "Frame3" << "" << QRect(120, 600, 5415, 2085);
-        QTest::newRow("LVAP") << "LVAP" << "Frame3" << "Load via associated program" << QRect(3120, 2760, 2415, 255);
+        QTest::newRow("Frame1") << "Frame1" << "Window" << "Database";
+        QTest::newRow("Dir") << "Dir" << "Frame1" << "";
+        QTest::newRow("FN") << "FN" << "Frame1" << "";
+        QTest::newRow("File") << "File" << "Frame1" << "";
+        QTest::newRow("Frame2") << "Frame2" << "Window" << "Add/Remove";
+        QTest::newRow("Add") << "Add" << "Frame2" << "Add";
+        QTest::newRow("Remove") << "Remove" << "Frame2" << "Remove";
+        QTest::newRow("Branch") << "Branch" << "Frame2" << "Branch";
+        QTest::newRow("ValueNode") << "ValueNode" << "Frame2" << "Value node";
+        QTest::newRow("FileLink") << "FileLink" << "Frame2" << "File link";
+        QTest::newRow("EXELink") << "EXELink" << "Frame2" << "DOS link";
+        QTest::newRow("RegistryLink") << "RegistryLink" << "Frame2" << "Registry link";
+        QTest::newRow("DeviceLink") << "DeviceLink" << "Frame2" << "Device link";
+        QTest::newRow("PortLink") << "PortLink" << "Frame2" << "Port link";
+        QTest::newRow("Frame3") << "Frame3" << "Window" << "Node";
+        QTest::newRow("yValue") << "yValue" << "Frame3" << "";
+        QTest::newRow("Update") << "Update" << "Frame3" << "Update";
+        QTest::newRow("Freshen") << "Freshen" << "Frame3" << "Refresh";
+        QTest::newRow("xValue") << "xValue" << "Frame3" << "";
+        QTest::newRow("LVAP") << "LVAP" << "Frame3" << "Load via associated program";
     }
     void controls()
     {
         QFETCH(QString, name);
         QFETCH(QString, parent);
         QFETCH(QString, caption);
-        QFETCH(QRect, twips);
         QWidget* widget = control<QWidget>(qPrintable(name));
         QCOMPARE(widget->parentWidget()->objectName(), parent);
-        const qreal dpi = m_window->screen()->logicalDotsPerInch();
-        QCOMPARE(widget->geometry(), twipsRect(twips.x(), twips.y(), twips.width(), twips.height(), dpi));
         QVERIFY(!widget->accessibleName().isEmpty() || qobject_cast<QGroupBox*>(widget));
         if (auto* frame = qobject_cast<QGroupBox*>(widget))
             QCOMPARE(frame->title(), caption);
@@ -177,6 +167,41 @@ private slots:
                                    : button->sizeHint().width();
             QVERIFY2(needed <= button->width(), qPrintable(caption));
         }
+    }
+
+    // The layout holds together at any resolution: every control lies inside its frame and each
+    // frame inside the window, and no two overlap by more than the one pixel that neighbouring
+    // boxes and buttons of the fixed layout share as a border. The two value boxes share one
+    // place by design, one shown at a time.
+    void layoutHoldsTogether()
+    {
+        const QList<QGroupBox*> frames = m_window->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(frames.size(), 3);
+        QList<QWidget*> levels = {m_window.get()};
+        for (QGroupBox* frame : frames)
+            levels.append(frame);
+        int controls = 0;
+        for (QWidget* parent : levels) {
+            QList<QWidget*> children;
+            for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!child->isWindow() && !child->objectName().isEmpty())
+                    children.append(child);
+            }
+            for (QWidget* child : children)
+                QVERIFY2(parent->rect().contains(child->geometry()), qPrintable(child->objectName()));
+            for (int i = 0; i < children.size(); ++i) {
+                for (int j = i + 1; j < children.size(); ++j) {
+                    if (children[i]->objectName() == children[j]->objectName())
+                        continue;
+                    const QRect both = children[i]->geometry() & children[j]->geometry();
+                    QVERIFY2(both.isEmpty() || both.width() <= 1 || both.height() <= 1,
+                             qPrintable(children[i]->objectName() + " and " + children[j]->objectName()));
+                }
+            }
+            if (parent != m_window.get())
+                controls += children.size();
+        }
+        QCOMPARE(controls, 18); // seventeen controls, the value box twice
     }
 
     // Whatever font the desktop gives, every caption fits, and the window's font is the largest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/BrowserView.h"
+#include "tests/support/FailureReport.h"
 
 #include <QList>
 #include <QStringList>
@@ -16,12 +17,7 @@ public:
     QList<Field> shown;
     int branchListRereads = 0;
     int caretPlacements = 0;
-    struct Report
-    {
-        QString description;
-        QString title;
-    };
-    QList<Report> failures;
+    QList<FailureReport> failures;
     bool answerCreateDatabase = false;
     QStringList createDatabaseQuestions;
     std::function<void(Field)> onShow;
