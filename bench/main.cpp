@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark program: makes its own workload in a temporary folder, measures each hot path
 // several times against a floor measured in the same run, and prints one line per measure.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Add, Remove and Update: each catches its own failures and reports them under its own title.
 #include "browser/Browser.h"
 

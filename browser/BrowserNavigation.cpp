@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving through the branch tree, and bringing an entry into the two boxes.
 #include "browser/Browser.h"
 

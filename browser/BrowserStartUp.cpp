@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, kind selection and the entry list: how the browser comes to its first state.
 #include "browser/Browser.h"
 

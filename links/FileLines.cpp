@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "links/FileLines.h"
 
 #include "store/TextEncoding.h"

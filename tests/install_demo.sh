@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The demo set-up writes the program folder's path into the demo's file links as it stands, also
 # when it holds characters a text replacement would read as syntax.
 # Usage: install_demo.sh

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under a virtual X server, on a small catalogue beside a copy of it,
 # from another working folder; checks that the window "Zorbelt" appears at the size its twips
 # give at 96 dpi (763 x 211), then closes it as a window manager would and expects a clean exit.

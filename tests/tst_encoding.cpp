@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entries in UTF-8 and in Windows-1252 alike: what opens, what an unchanged save writes back (the
 // same bytes), and what an edit writes.
 #include "store/EntryReader.h"

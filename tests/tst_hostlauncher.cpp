@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "links/LinkRefresh.h"
 #include "links/TextLoader.h"
 #include "platform/HostLauncher.h"

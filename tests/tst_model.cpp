@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the browser with long random sequences of what a user does, on a real catalogue, and
 // keeps beside it a model of what every entry and folder must hold. After every step the whole
 // temporary tree must equal the model: a command that reported a failure changed nothing, one that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/CatalogueWalk.h"
 #include "store/EntryKind.h"
 #include "store/Listing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue search over a small tree: names, values, targets, letter case, a branch deep
 // below the root, and entries that cannot be read.
 #include "browser/CatalogueSearch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/Branches.h"
 #include "store/EntryFile.h"
 #include "store/EntryReader.h"

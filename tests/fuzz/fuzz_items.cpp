@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the item reader: any bytes parse without a fault; any bytes decoded in the
 // encoding the reader picks and encoded again in it are the same bytes (an entry opened and saved
 // unchanged stays byte for byte); and a list of plain items written one a line (as the value box

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the registry-target split: any target either fails cleanly or gives three
 // parts that each stand in the target.
 #include "links/RegistryTarget.h"

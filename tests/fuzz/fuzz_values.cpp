@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for saving the value box: any list of values without line breaks either comes
 // back from the file exactly as it was, in whichever encoding the entry prefers, or is refused as
 // a whole before anything is written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves one entry over and over, alternating two texts, until it is killed. The crash test kills
 // it at random moments and checks that the entry always reads back as one of the texts, whole.
 // Usage: crash_saver PATH SIZE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A browser over a temporary catalogue, with fakes for everything outside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A program folder with a "Database" beside it, in a fresh temporary folder, for one test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kelvorn.exe: checks which TCP ports on a host accept a connection.
 //
 // Usage: Kelvorn.exe [--timeout MS] [HOST] PORTS   or   Kelvorn.exe HOST:PORTS
