@@ -27,11 +27,9 @@ void say(const QString& line)
     out.flush();
 }
 
-int childStartUp(const QString& program)
+// Shows the window and says so once it is on screen: the parent times the child up to that line.
+int showAndSay(QWidget& window)
 {
-    zorbelt::Host host(program);
-    zorbelt::Window window(host.services());
-    window.start();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
@@ -39,15 +37,19 @@ int childStartUp(const QString& program)
     return 0;
 }
 
+int childStartUp(const QString& program)
+{
+    zorbelt::Host host(program);
+    zorbelt::Window window(host.services());
+    window.start();
+    return showAndSay(window);
+}
+
 int childBareWindow()
 {
     QWidget window;
     window.resize(763, 211);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return 1;
-    say("shown");
-    return 0;
+    return showAndSay(window);
 }
 
 // A window with one line of text: it pays for the font system, which a bare window never
@@ -58,35 +60,37 @@ int childTextWindow()
     window.resize(763, 211);
     auto* label = new QLabel(QStringLiteral("Zorbelt"), &window);
     label->move(10, 10);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return 1;
-    say("shown");
-    return 0;
+    return showAndSay(window);
 }
 
-// Shows the file links of the window's catalogue and chooses the first with a click; a double
-// click at the point it returns, on the list's viewport, opens it.
-QPoint chooseFirstFileLink(zorbelt::Window& window, QWidget*& viewport)
+// The program's window on a catalogue, shown with its file links listed and the first chosen
+// with a click, as a user would before opening it.
+struct FirstFileLink
 {
-    window.show();
-    window.browser().selectKind(zorbelt::EntryKind::FileLink);
-    auto* file = window.findChild<QListView*>("File");
-    viewport = file->viewport();
-    const QPoint at = file->visualRect(file->model()->index(0, 0)).center();
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
-    QCoreApplication::processEvents();
-    return at;
-}
+    explicit FirstFileLink(const QString& program) : host(program), window(host.services())
+    {
+        window.start();
+        window.show();
+        window.browser().selectKind(zorbelt::EntryKind::FileLink);
+        auto* file = window.findChild<QListView*>("File");
+        list = file->viewport();
+        at = file->visualRect(file->model()->index(0, 0)).center();
+        QTest::mouseClick(list, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+    /// The double click that opens it.
+    void open() { QTest::mouseDClick(list, Qt::LeftButton, {}, at); }
+
+    zorbelt::Host host;
+    zorbelt::Window window;
+    QWidget* list = nullptr;
+    QPoint at;
+};
 
 int childRssOpen(const QString& program)
 {
-    zorbelt::Host host(program);
-    zorbelt::Window window(host.services());
-    window.start();
-    QWidget* list = nullptr;
-    const QPoint at = chooseFirstFileLink(window, list);
-    QTest::mouseDClick(list, Qt::LeftButton, {}, at);
+    FirstFileLink link(program);
+    link.open();
     QCoreApplication::processEvents();
     say(QString::number(peakRssKb()));
     return 0;
@@ -95,16 +99,12 @@ int childRssOpen(const QString& program)
 // Opens the first file link from the shown window: "open-ms rss-growth-kb end-key-ms".
 int childGigabyte(const QString& program)
 {
-    zorbelt::Host host(program);
-    zorbelt::Window window(host.services());
-    window.start();
-    QWidget* list = nullptr;
-    const QPoint at = chooseFirstFileLink(window, list);
+    FirstFileLink link(program);
     const long before = peakRssKb();
     QElapsedTimer open;
     open.start();
-    QTest::mouseDClick(list, Qt::LeftButton, {}, at);
-    auto* view = window.findChild<zorbelt::LinkView*>("xValue");
+    link.open();
+    auto* view = link.window.findChild<zorbelt::LinkView*>("xValue");
     view->viewport()->repaint(); // the first screen, painted
     const double openMs = open.nsecsElapsed() / 1e6;
     if (!view->lines() || view->lines()->lineCount() < 10'000'000)

@@ -6,28 +6,33 @@
 
 namespace bench {
 
-QByteArray bigText()
+namespace {
+
+// count lines, each the prefix, the line's number and the rest, with CR LF after it.
+QByteArray numberedLines(int count, const char* prefix, const char* rest, qsizetype reserve)
 {
     QByteArray text;
-    text.reserve(10'500'000);
-    for (int i = 0; i < 200'000; ++i) {
-        text += "Line ";
+    text.reserve(reserve);
+    for (int i = 0; i < count; ++i) {
+        text += prefix;
         text += QByteArray::number(i);
-        text += ": the quick brown fox jumps over the lazy dog\r\n";
+        text += rest;
+        text += "\r\n";
     }
     return text;
 }
 
+} // namespace
+
+QByteArray bigText()
+{
+    return numberedLines(200'000, "Line ", ": the quick brown fox jumps over the lazy dog",
+                         10'500'000);
+}
+
 QByteArray manyItems()
 {
-    QByteArray text;
-    text.reserve(4'000'000);
-    for (int i = 0; i < 200'000; ++i) {
-        text += "value number ";
-        text += QByteArray::number(i);
-        text += "\r\n";
-    }
-    return text;
+    return numberedLines(200'000, "value number ", "", 4'000'000);
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)

@@ -119,17 +119,10 @@ private slots:
     // A buffered writer hides a full disk until its last flush, which a commit may not check: the
     // save must fail at every size, from nothing at all to far past any buffer, and the entry
     // keep its old bytes. Add always writes its small "[New]", the size a buffer hides best.
-    void fullDiskAtEverySize_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<qsizetype>("size");
-        for (qsizetype size : test::kWriteSizes)
-            QTest::addRow("update %lld characters", qlonglong(size)) << "update" << size;
-        QTest::addRow("add") << "add" << qsizetype(0);
-    }
+    void fullDiskAtEverySize_data() { test::addWriteSizeRows("update", "add"); }
     void fullDiskAtEverySize()
     {
-        QFETCH(QString, command);
+        QFETCH(QString, operation);
         QFETCH(qsizetype, size);
         BrowserFixture f("prog", false);
         SmallDisk disk(f.catalogue.root(), "256k");
@@ -137,16 +130,16 @@ private slots:
             QSKIP("cannot mount a tmpfs here");
         f.catalogue.put("e.Node", "1\r\n");
         QVERIFY(f.browser.startUp());
-        f.browser.setNameText(command == "add" ? "New" : "e.Node");
+        f.browser.setNameText(operation == "add" ? "New" : "e.Node");
         f.browser.setValueText(QString(size, u'v'));
         disk.fill();
         const QMap<QString, QByteArray> kept = snapshot(f.catalogue.root(), "filler");
-        if (command == "add")
+        if (operation == "add")
             f.browser.addItem();
         else
             f.browser.saveEntry();
         QCOMPARE(f.view.failures.size(), 1);
-        QCOMPARE(f.view.failures.first().title, command == "add" ? "Can't add!" : "Can't update!");
+        QCOMPARE(f.view.failures.first().title, operation == "add" ? "Can't add!" : "Can't update!");
         QCOMPARE(f.view.failures.first().description, QStringLiteral("No space left on device"));
         QCOMPARE(snapshot(f.catalogue.root(), "filler"), kept);
     }

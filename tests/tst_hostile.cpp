@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "links/LinkRefresh.h"
 #include "links/TextLoader.h"
-#include "platform/HostLauncher.h"
-#include "platform/HostSettings.h"
-#include "platform/SteadyClock.h"
+#include "platform/Host.h"
 #include "tests/support/BrowserFixture.h"
 #include "tests/support/UrlRecorder.h"
 #include "tests/support/PeakMemory.h"
@@ -29,10 +27,8 @@ namespace {
 struct RealRefresh
 {
     Catalogue catalogue;
-    HostLauncher launcher;
-    HostSettings settings;
-    SteadyClock clock;
-    LinkServices services{launcher, settings, clock, catalogue.program(), {}};
+    Host host{catalogue.program()};
+    LinkServices services = host.services();
 
     QString refresh(EntryKind kind, const QString& target, bool lvap = false)
     {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "links/LinkRefresh.h"
 #include "links/TextLoader.h"
+#include "platform/Host.h"
 #include "platform/HostLauncher.h"
 #include "platform/HostSettings.h"
 #include "platform/SteadyClock.h"
@@ -69,10 +70,8 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QString, value);
         Catalogue c(folder);
-        HostLauncher launcher;
-        SteadyClock clock;
-        HostSettings settings;
-        LinkServices services{launcher, settings, clock, c.program(), {}};
+        Host host(c.program());
+        LinkServices services = host.services();
         QDir::setCurrent(c.temp());
         LinkValue result;
         resolveLink({EntryKind::EXELink, target, false}, result, services);
@@ -121,10 +120,9 @@ private slots:
                 QFile::setPermissions(capture, QFile::ReadOwner);
             }
         }
-        HostLauncher launcher;
-        SteadyClock clock;
-        HostSettings settings;
-        LinkServices services{launcher, settings, clock, c.program(), {}};
+        Host host(c.program());
+        LinkServices services = host.services();
+        CommandLauncher& launcher = services.launcher;
         QVERIFY_THROWS_EXCEPTION(Failure, launcher.launch(kind == EntryKind::EXELink
                                                                ? dosLinkCommand("echo new", c.program())
                                                                : portLinkCommand("80", c.program()),
@@ -139,10 +137,8 @@ private slots:
     void eachRunShowsItsOwnOutputOnly()
     {
         Catalogue c;
-        HostLauncher launcher;
-        SteadyClock clock;
-        HostSettings settings;
-        LinkServices services{launcher, settings, clock, c.program(), {}};
+        Host host(c.program());
+        LinkServices services = host.services();
         LinkValue value;
         resolveLink({EntryKind::EXELink, "echo first; echo more", false}, value, services);
         QCOMPARE(value.toText(), QStringLiteral("first\r\nmore\r\n"));
@@ -167,10 +163,8 @@ private slots:
         const QString tool = Catalogue::write(joinPath(c.program(), "Kelvorn.exe"),
                                               "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done\n");
         QFile::setPermissions(tool, QFile::permissions(tool) | QFile::ExeOwner);
-        HostLauncher launcher;
-        SteadyClock clock;
-        HostSettings settings;
-        LinkServices services{launcher, settings, clock, c.program(), {}};
+        Host host(c.program());
+        LinkServices services = host.services();
         QDir::setCurrent(c.program());
         LinkValue value;
         resolveLink({EntryKind::PortLink, target, false}, value, services);

@@ -185,14 +185,7 @@ private slots:
 
     // A write that does not reach the file is reported by the write that hit it, whatever the
     // size; a file-size limit makes any user's write fail, as a full disk does.
-    void writeBeyondTheFileSizeLimitFails_data()
-    {
-        QTest::addColumn<QString>("operation");
-        QTest::addColumn<qsizetype>("size");
-        for (qsizetype size : test::kWriteSizes)
-            QTest::addRow("write %lld characters", qlonglong(size)) << "write" << size;
-        QTest::addRow("create") << "create" << qsizetype(0);
-    }
+    void writeBeyondTheFileSizeLimitFails_data() { test::addWriteSizeRows("write", "create"); }
     void writeBeyondTheFileSizeLimitFails()
     {
         QFETCH(QString, operation);
