@@ -100,6 +100,8 @@ void Window::buildControls()
     m_file = put(new EntryList(frame1), "File", 2040, 600, 1935, 2430);
 
     m_yValue = put(new QLineEdit(frame3), "yValue", 120, 240, 3735, 285);
+    // Made after the button it touches, the box would cover the pixel of border they share.
+    m_yValue->stackUnder(m_update);
     m_update->setToolTip(QStringLiteral("Update (Ctrl+S)"));
     m_freshen->setToolTip(QStringLiteral("Refresh (F5)"));
     // The value box keeps a font of its own, whatever the window's.

@@ -13,7 +13,6 @@
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
-class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
