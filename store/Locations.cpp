@@ -17,4 +17,12 @@ QString databaseRoot(const QString& programDirectory)
     return joinPath(programDirectory, QStringLiteral("Database"));
 }
 
+QString branchBelowRoot(const QString& branch, const QString& root)
+{
+    const QString name = lastComponent(root);
+    if (branch.size() <= root.size())
+        return name;
+    return name + branch.mid(root.size());
+}
+
 } // namespace zorbelt

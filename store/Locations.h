@@ -11,4 +11,8 @@ QString programDirectory();
 /// programDirectory followed by the separator and "Database": the top branch.
 QString databaseRoot(const QString& programDirectory);
 
+/// A branch as the user names it, from the root's own name down ("Database/Fruit/Red"); the root,
+/// or a path not below it, is the root's name alone.
+QString branchBelowRoot(const QString& branch, const QString& root);
+
 } // namespace zorbelt

@@ -132,6 +132,21 @@ private slots:
         QCOMPARE(childPath(path, QStringLiteral("x")), child);
     }
 
+    void branchesAreNamedFromTheRoot_data()
+    {
+        QTest::addColumn<QString>("branch");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("the root") << "/opt/zb/Database" << "Database";
+        QTest::newRow("below it") << "/opt/zb/Database/Fruit/Red" << "Database/Fruit/Red";
+        QTest::newRow("above it") << "/opt/zb" << "Database";
+    }
+    void branchesAreNamedFromTheRoot()
+    {
+        QFETCH(QString, branch);
+        QFETCH(QString, named);
+        QCOMPARE(branchBelowRoot(branch, databaseRoot(QStringLiteral("/opt/zb"))), named);
+    }
+
     void databaseRootIsPlainConcatenation()
     {
         QCOMPARE(databaseRoot(QStringLiteral("/a b")), QStringLiteral("/a b/Database"));

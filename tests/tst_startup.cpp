@@ -56,7 +56,9 @@ private slots:
         QVERIFY(s.fnText.isEmpty() && s.xValueText.isEmpty() && s.yValueText.isEmpty());
         QVERIFY(!s.lvap);
         QVERIFY(f.view.failures.isEmpty());
-        QVERIFY(f.view.shown.contains(Field::FileList));
+        // The list is read twice: once for the tool beside the program, once for the root. A
+        // root of many entries is not read again for a pattern it is not shown with.
+        QCOMPARE(f.view.shown.count(Field::FileList), 2);
     }
 
     void selectKind_data()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/FindResults.h"
 
+#include "store/Locations.h"
+
 namespace zorbelt {
 
 namespace {
@@ -67,14 +69,6 @@ int FindResults::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QString FindResults::branchText(const QString& branch) const
-{
-    // Below the root, as the user moves through it; the root itself by its own name.
-    if (branch.size() <= m_root.size())
-        return QStringLiteral("Database");
-    return QStringLiteral("Database") + branch.mid(m_root.size());
-}
-
 QVariant FindResults::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows)
@@ -85,7 +79,7 @@ QVariant FindResults::data(const QModelIndex& index, int role) const
         case NameColumn:
             return entry.name;
         case BranchColumn:
-            return branchText(entry.branch);
+            return branchBelowRoot(entry.branch, m_root);
         case KindColumn:
             return kindCaption(entry.kind);
         case LineColumn:

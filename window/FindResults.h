@@ -36,8 +36,6 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    QString branchText(const QString& branch) const;
-
     const CatalogueSearch& m_search;
     QString m_root;
     int m_rows = 0;
