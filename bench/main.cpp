@@ -45,6 +45,9 @@ using zorbelt::Window;
 namespace {
 
 constexpr int kRuns = 5;
+// A start-up is a few tens of milliseconds of a fresh process, where a busy host shows most:
+// more runs, taken in turns with their floors, steady the medians.
+constexpr int kStartUpRuns = 15;
 
 QStringList g_only;
 
@@ -218,7 +221,7 @@ void measureStartUp(const QString& temp)
     QList<double> ours;
     QList<double> floor;
     QList<double> text;
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < kStartUpRuns; ++i) {
         ours.append(timeChildUntilShown({"--child-startup", program}));
         floor.append(timeChildUntilShown({"--child-bare-window"}));
         text.append(timeChildUntilShown({"--child-text-window"}));

@@ -240,8 +240,8 @@ private slots:
             QCOMPARE(button->font().pointSizeF(), chosen);
             QVERIFY2(needed(button) <= button->width(), qPrintable(button->text()));
         }
-        QCOMPARE(control<QPlainTextEdit>("xValue")->font().pointSizeF(), 6.75);
-        QCOMPARE(control<LinkView>("xValue")->font().pointSizeF(), 6.75);
+        QTRY_COMPARE(control<QPlainTextEdit>("xValue")->font().pointSizeF(), 6.75);
+        QTRY_COMPARE(control<LinkView>("xValue")->font().pointSizeF(), 6.75);
         if (desktopSize <= 6.0) {
             QCOMPARE(chosen, desktopSize);
             return;
@@ -269,9 +269,42 @@ private slots:
         QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
         const QList<QSize> sizes = m_window->windowIcon().availableSizes();
         QVERIFY(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)));
-        const QFont valueFont = control<QPlainTextEdit>("xValue")->font();
-        QCOMPARE(valueFont.pointSizeF(), 6.75);
-        QCOMPARE(valueFont.styleHint(), QFont::Serif);
+        // The value box's own face comes right after the first frame.
+        QTRY_COMPARE(control<QPlainTextEdit>("xValue")->font().pointSizeF(), 6.75);
+        QCOMPARE(control<QPlainTextEdit>("xValue")->font().styleHint(), QFont::Serif);
+        QCOMPARE(control<LinkView>("xValue")->font(), control<QPlainTextEdit>("xValue")->font());
+    }
+
+    // A window never painted still shows a value, and a link's text, in the value box's face.
+    void valuesShowInTheirFaceBeforeAnyFrame_data()
+    {
+        QTest::addColumn<EntryKind>("kind");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("value") << EntryKind::ValueNode << "Shopping.Node";
+        QTest::newRow("file link") << EntryKind::FileLink << "Notes.Link.File";
+    }
+    void valuesShowInTheirFaceBeforeAnyFrame()
+    {
+        QFETCH(EntryKind, kind);
+        QFETCH(QString, entry);
+        m_window = std::make_unique<Window>(m_host->services());
+        QVERIFY(m_window->start());
+        Browser& browser = m_window->browser();
+        browser.selectKind(kind);
+        browser.selectEntry(entry);
+        browser.openEntry();
+        if (kind != EntryKind::ValueNode)
+            browser.refreshLink();
+        QWidget* box = control<QPlainTextEdit>("xValue");
+        if (kind == EntryKind::ValueNode) {
+            QCOMPARE(control<QPlainTextEdit>("xValue")->toPlainText(), QStringLiteral("Apples\nPears\n"));
+        } else {
+            auto* view = control<LinkView>("xValue");
+            QVERIFY(view->lines() && view->lines()->lineCount() >= 2);
+            box = view;
+        }
+        QCOMPARE(box->font().pointSizeF(), 6.75);
+        QCOMPARE(box->font().styleHint(), QFont::Serif);
     }
 
     void focusMovesInReadingOrder()

@@ -23,6 +23,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTextDocument>
+#include <QTimer>
 
 // The icons are XPM, which is C: compiled in, they are read without asking the image plugins
 // which of them knows the format.
@@ -104,19 +105,11 @@ void Window::buildControls()
     m_yValue->stackUnder(m_update);
     m_update->setToolTip(QStringLiteral("Update (Ctrl+S)"));
     m_freshen->setToolTip(QStringLiteral("Refresh (F5)"));
-    // The value box keeps a font of its own, whatever the window's.
-    QFont valueFont(QStringLiteral("MS Serif"));
-    valueFont.setStyleHint(QFont::Serif);
-    valueFont.setPointSizeF(6.75);
-    m_xValue = new QPlainTextEdit(frame3);
-    m_xValue->setFont(valueFont);
-    put(m_xValue, "xValue", 120, 600, 5415, 2085);
+    m_xValue = put(new QPlainTextEdit(frame3), "xValue", 120, 600, 5415, 2085);
     m_xValue->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_xValue->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_xValue->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_linkView = new LinkView(frame3);
-    m_linkView->setFont(valueFont);
-    put(m_linkView, "xValue", 120, 600, 5415, 2085);
+    m_linkView = put(new LinkView(frame3), "xValue", 120, 600, 5415, 2085);
     m_linkView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_linkView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_linkView->hide();
@@ -287,9 +280,31 @@ void Window::showTarget()
     setBoxColour(m_yValue, s.yValueColour);
 }
 
+void Window::applyValueFont()
+{
+    if (m_valueFontApplied)
+        return;
+    m_valueFontApplied = true;
+    QFont valueFont(QStringLiteral("MS Serif"));
+    valueFont.setStyleHint(QFont::Serif);
+    valueFont.setPointSizeF(6.75);
+    m_xValue->setFont(valueFont);
+    m_linkView->setFont(valueFont);
+}
+
+void Window::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // Right after the first frame, before the user can type into the box.
+    if (!m_valueFontApplied)
+        QTimer::singleShot(0, this, &Window::applyValueFont);
+}
+
 void Window::showValue()
 {
     const BrowserState& s = m_browser->state();
+    if (!s.xValueText.isEmpty() || s.xValueLines)
+        applyValueFont();
     // A link's result goes to the view that reads only the lines on screen; values to the editor.
     const bool link = s.xValueLocked;
     m_xValue->setVisible(!link);

@@ -58,6 +58,9 @@ public:
     void reportFailure(const QString& description, const QString& title) override;
     bool confirmCreateDatabase(const QString& path) override;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void buildControls();
     void connectControls();
@@ -66,6 +69,10 @@ private:
     /// Runs one browser operation on what the user typed; waitable ones show a busy cursor.
     void run(const std::function<void()>& operation, bool mayWait = false);
     void syncValueText();
+    /// Gives both value boxes their own face, whatever the window's. Both start empty, and
+    /// finding a serif face is a font lookup the first frame does not need: it comes right
+    /// after that frame, or with the first text to show, whichever is first.
+    void applyValueFont();
     void showValue();
     void showLinkValue();
     void showTarget();
@@ -88,8 +95,9 @@ private:
     QCheckBox* m_lvap = nullptr;
     FindWindow* m_find = nullptr;
 
-    QString m_shownValue;              ///< the value text as last put into xValue, CR LF line ends
-    bool m_valueEdited = false;        ///< the user changed xValue since then
+    QString m_shownValue; ///< the value text as last put into xValue, CR LF line ends
+    bool m_valueEdited = false;
+    bool m_valueFontApplied = false;   ///< the user changed xValue since then
     std::optional<QString> m_linkText; ///< the text the link view shows, when it shows one
 };
 
