@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/BrowserFixture.h"
 #include "tests/support/Faults.h"
+#include "tests/support/Metatypes.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/WriteSizes.h"
-#include "tests/support/Metatypes.h"
 
 #include <QTest>
 

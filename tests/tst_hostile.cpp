@@ -3,8 +3,8 @@
 #include "links/TextLoader.h"
 #include "platform/Host.h"
 #include "tests/support/BrowserFixture.h"
-#include "tests/support/UrlRecorder.h"
 #include "tests/support/PeakMemory.h"
+#include "tests/support/UrlRecorder.h"
 
 #include <QDesktopServices>
 #include <QElapsedTimer>

@@ -8,8 +8,8 @@
 #include "store/Failure.h"
 #include "tests/support/Catalogue.h"
 #include "tests/support/Faults.h"
-#include "tests/support/UrlRecorder.h"
 #include "tests/support/Metatypes.h"
+#include "tests/support/UrlRecorder.h"
 
 #include <QDesktopServices>
 #include <QDir>

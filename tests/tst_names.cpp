@@ -2,10 +2,10 @@
 #include "store/CatalogueWalk.h"
 #include "store/EntryKind.h"
 #include "store/Listing.h"
-#include "tests/support/Catalogue.h"
 #include "store/Locations.h"
 #include "store/Names.h"
 #include "store/Paths.h"
+#include "tests/support/Catalogue.h"
 
 #include <QTest>
 

@@ -2,13 +2,13 @@
 #include "platform/Host.h"
 #include "tests/support/Catalogue.h"
 #include "tests/support/FailureReport.h"
+#include "tests/support/Metatypes.h"
 #include "tests/support/UrlRecorder.h"
 #include "window/DirList.h"
 #include "window/FindWindow.h"
 #include "window/LinkView.h"
 #include "window/Twips.h"
 #include "window/Window.h"
-#include "tests/support/Metatypes.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 
