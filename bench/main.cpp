@@ -133,23 +133,26 @@ void measureGigabyteFileLink(const QString& temp)
     }
     writeFile(program + "/Database/Huge.Link.File", (path + "\r\n").toLocal8Bit());
     const qint64 size = QFileInfo(path).size();
-    const double wc = medianMs(3, [&] {
+    // Taken in turns with the floor, so that a busy spell of the host falls on both alike.
+    QList<double> counts;
+    QList<double> opens;
+    QList<double> growths;
+    QList<double> ends;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
         QProcess count;
         count.setStandardOutputFile(QProcess::nullDevice());
         count.start("wc", {"-l", path});
         count.waitForFinished(120'000);
-    });
-    QList<double> opens;
-    QList<double> growths;
-    QList<double> ends;
-    for (int run = 0; run < 3; ++run) {
+        counts.append(timer.nsecsElapsed() / 1e6);
         const QStringList parts = runChild({"--child-gigabyte", program}).split(' ');
         opens.append(parts.value(0).toDouble());
         growths.append(parts.value(1).toDouble());
         ends.append(parts.value(2).toDouble());
     }
     QFile::remove(path);
-    report("open_file_link_1gib", median(opens), wc, 2.0);
+    report("open_file_link_1gib", median(opens), median(counts), 2.0);
     report("open_file_link_1gib_rss_growth", median(growths) / 1024, size / 1048576.0, 0.15, "MiB");
     reportValue("open_file_link_1gib_end_key", median(ends), 50, "ms");
 }
