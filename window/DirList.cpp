@@ -30,17 +30,29 @@ QString DirList::itemPath(const QListWidgetItem* item)
     return item ? item->data(kPathRole).toString() : QString();
 }
 
+void DirList::changeEvent(QEvent* event)
+{
+    // Another style draws other folders: the next showing asks it again.
+    if (event->type() == QEvent::StyleChange) {
+        m_openIcon = QIcon();
+        m_closedIcon = QIcon();
+    }
+    QListWidget::changeEvent(event);
+}
+
 void DirList::setPath(const QString& path)
 {
     m_path = path;
     clear();
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    if (m_openIcon.isNull()) {
+        m_openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+        m_closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    }
     const QStringList chain = pathChain(path);
     int depth = 0;
     for (const QString& step : chain) {
         const QString name = depth == 0 ? step : lastComponent(step);
-        auto* item = new QListWidgetItem(open, QString(depth, u' ') + name, this);
+        auto* item = new QListWidgetItem(m_openIcon, QString(depth, u' ') + name, this);
         item->setData(kPathRole, step);
         item->setToolTip(step);
         ++depth;
@@ -49,7 +61,7 @@ void DirList::setPath(const QString& path)
         setCurrentItem(current);
     const QStringList folders = listBranches(path);
     for (const QString& folder : folders) {
-        auto* item = new QListWidgetItem(closed, QString(depth, u' ') + folder, this);
+        auto* item = new QListWidgetItem(m_closedIcon, QString(depth, u' ') + folder, this);
         item->setData(kPathRole, childPath(path, folder));
         item->setToolTip(childPath(path, folder));
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QIcon>
 #include <QListWidget>
 
 namespace zorbelt {
@@ -27,8 +28,14 @@ public:
 signals:
     void pathOpened(const QString& path);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QString m_path;
+    // The style reads its folder pictures from image files each time it is asked: asked once.
+    QIcon m_openIcon;
+    QIcon m_closedIcon;
 };
 
 } // namespace zorbelt
