@@ -4,6 +4,7 @@
 #include "store/Listing.h"
 #include "store/Paths.h"
 
+#include <QEvent>
 #include <QStyle>
 
 namespace zorbelt {
