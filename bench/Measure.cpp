@@ -31,6 +31,22 @@ double medianMs(int runs, const std::function<void()>& fn)
     return median(times);
 }
 
+std::pair<double, double> medianPairMs(int runs, const std::function<void()>& ours,
+                                       const std::function<void()>& floor)
+{
+    QList<double> oursTimes;
+    QList<double> floorTimes;
+    for (int i = 0; i < runs; ++i) {
+        for (auto [fn, times] : {std::pair{&ours, &oursTimes}, std::pair{&floor, &floorTimes}}) {
+            QElapsedTimer timer;
+            timer.start();
+            (*fn)();
+            times->append(timer.nsecsElapsed() / 1e6);
+        }
+    }
+    return {median(oursTimes), median(floorTimes)};
+}
+
 double cpuMs()
 {
     rusage usage{};

@@ -7,12 +7,17 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 namespace bench {
 
 /// Runs fn `runs` times and returns the median wall time in milliseconds.
 double medianMs(int runs, const std::function<void()>& fn);
 double median(QList<double> values);
+/// Times ours and its floor in turns, `runs` times each, so that a busy spell of the host falls
+/// on both alike; returns both medians in milliseconds.
+std::pair<double, double> medianPairMs(int runs, const std::function<void()>& ours,
+                                       const std::function<void()>& floor);
 
 using zorbelt::test::peakRssKb;
 /// CPU time (user + system) this process has used so far, in milliseconds.

@@ -48,6 +48,8 @@ constexpr int kRuns = 5;
 // A start-up is a few tens of milliseconds of a fresh process, where a busy host shows most:
 // more runs, taken in turns with their floors, steady the medians.
 constexpr int kStartUpRuns = 15;
+constexpr int kListRuns = 9;
+constexpr int kPortRuns = 15;
 
 QStringList g_only;
 
@@ -175,17 +177,20 @@ void measureOpenValueEntry(const QString& temp)
     report("open_value_entry", ours, floor, 1.2);
 
     const QString path = program + "/Database/Many.Node";
-    const double items = medianMs(kRuns, [&] {
-        if (zorbelt::readItems(path).size() != 200'000)
-            qFatal("readItems read the wrong count");
-    });
-    const double split = medianMs(kRuns, [&] {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
-        if (lines.size() < 200'000)
-            qFatal("split read the wrong count");
-    });
+    const auto [items, split] = medianPairMs(
+        kRuns,
+        [&] {
+            if (zorbelt::readItems(path).size() != 200'000)
+                qFatal("readItems read the wrong count");
+        },
+        [&] {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            const QStringList lines =
+                QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+            if (lines.size() < 200'000)
+                qFatal("split read the wrong count");
+        });
     report("read_items", items, split, 2.0);
 }
 
@@ -197,22 +202,24 @@ void measureListEntries(const QString& temp)
         QFile file(folder + QString("/entry%1%2").arg(i).arg(i % 2 ? ".Node" : ".Link.File"));
         file.open(QIODevice::WriteOnly);
     }
-    const double ours = medianMs(kRuns, [&] {
-        if (zorbelt::listEntries(folder, "*.Node").size() != 50'000)
-            qFatal("listEntries listed the wrong count");
-    });
     const QByteArray hostFolder = QFile::encodeName(folder);
-    const double floor = medianMs(kRuns, [&] {
-        std::vector<std::string> names;
-        DIR* dir = opendir(hostFolder.constData());
-        while (const dirent* entry = readdir(dir)) {
-            if (fnmatch("*.Node", entry->d_name, 0) == 0)
-                names.emplace_back(entry->d_name);
-        }
-        closedir(dir);
-        if (names.size() != 50'000)
-            qFatal("the raw scan listed the wrong count");
-    });
+    const auto [ours, floor] = medianPairMs(
+        kListRuns,
+        [&] {
+            if (zorbelt::listEntries(folder, "*.Node").size() != 50'000)
+                qFatal("listEntries listed the wrong count");
+        },
+        [&] {
+            std::vector<std::string> names;
+            DIR* dir = opendir(hostFolder.constData());
+            while (const dirent* entry = readdir(dir)) {
+                if (fnmatch("*.Node", entry->d_name, 0) == 0)
+                    names.emplace_back(entry->d_name);
+            }
+            closedir(dir);
+            if (names.size() != 50'000)
+                qFatal("the raw scan listed the wrong count");
+        });
     report("list_entries", ours, floor, 1.5);
 }
 
@@ -262,28 +269,32 @@ void measureCommandWait(const QString& temp)
     reportValue("wait_2s_command_cpu", median(shares), 5.0, "%");
 }
 
-double timeProcess(const QString& program, const QStringList& arguments)
+// Runs a program to its end, its output thrown away.
+void runProcess(const QString& program, const QStringList& arguments)
 {
-    return medianMs(kRuns, [&] {
-        QProcess process;
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        process.start(program, arguments);
-        if (!process.waitForFinished(120000))
-            qFatal("%s did not finish", qPrintable(program));
-    });
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000))
+        qFatal("%s did not finish", qPrintable(program));
 }
 
 void measurePortCheck()
 {
-    const double ours = timeProcess(toolFolder() + "/Kelvorn.exe", {"1-1024"});
+    const QString tool = toolFolder() + "/Kelvorn.exe";
     const QString nc = QStandardPaths::findExecutable("nc");
     if (nc.isEmpty()) {
-        reportValue("port_check_1_1024", ours, 1e9, "ms");
+        reportValue("port_check_1_1024", medianMs(kRuns, [&] { runProcess(tool, {"1-1024"}); }),
+                    1e9, "ms");
         QTextStream(stdout) << "port_check_1_1024 floor skipped: nc is not installed\n";
         return;
     }
-    const double floor = timeProcess(nc, {"-z", "127.0.0.1", "1-1024"});
+    const auto [ours, floor] = medianPairMs(
+        kPortRuns, [&] { runProcess(tool, {"1-1024"}); },
+        [&] {
+            runProcess(nc, {"-z", "127.0.0.1", "1-1024"});
+        });
     report("port_check_1_1024", ours, floor, 1.0);
 }
 
