@@ -8,12 +8,6 @@ namespace zorbelt {
 /// The number the launcher hands back for a started command.
 using TaskId = qint64;
 
-/// How a launched command's window should appear; only the one style is ever asked for.
-enum class WindowStyle
-{
-    MinimizedWithFocus
-};
-
 /// @brief A command line as composed for the user, plus the pieces a host needs to run it safely.
 ///
 /// `text` is the line exactly as the system composes it. A host never hands `text` to a shell
@@ -50,8 +44,10 @@ class CommandLauncher
 public:
     virtual ~CommandLauncher() = default;
 
-    /// Starts the command and returns at once. Throws Failure when the host refuses it.
-    virtual TaskId launch(const CommandLine& command, WindowStyle style) = 0;
+    /// Starts the command and returns at once. Throws Failure when the host refuses it. Every
+    /// command is asked for minimized with the focus, which a host without windows for its
+    /// commands has no use for, so no style is passed.
+    virtual TaskId launch(const CommandLine& command) = 0;
 
     /// True once the task has ended (or never started). May wait a short slice before answering,
     /// so a caller that polls it in a loop does not spin a core.

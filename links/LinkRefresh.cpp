@@ -12,7 +12,7 @@ namespace {
 void runAndLoad(const CommandLine& command, const LinkRequest& request, LinkValue& value,
                 LinkServices& services)
 {
-    const TaskId task = services.launcher.launch(command, WindowStyle::MinimizedWithFocus);
+    const TaskId task = services.launcher.launch(command);
     while (!services.launcher.taskFinished(task)) {
     }
     loadTextFile(captureFile(services.programDirectory), request.lvap, value, services);

@@ -281,7 +281,7 @@ void loadTextFile(const QString& path, bool lvap, LinkValue& value, LinkServices
             return;
         message = kLoadTimeout;
     }
-    services.launcher.launch(startCommand(path), WindowStyle::MinimizedWithFocus);
+    services.launcher.launch(startCommand(path));
     value.lines.reset();
     value.text = message;
 }

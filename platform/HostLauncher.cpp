@@ -18,7 +18,7 @@ HostLauncher::~HostLauncher()
     }
 }
 
-TaskId HostLauncher::launch(const CommandLine& command, WindowStyle)
+TaskId HostLauncher::launch(const CommandLine& command)
 {
     switch (command.form) {
     case CommandLine::Form::Start:

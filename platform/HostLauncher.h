@@ -24,7 +24,7 @@ public:
     HostLauncher(const HostLauncher&) = delete;
     HostLauncher& operator=(const HostLauncher&) = delete;
 
-    TaskId launch(const CommandLine& command, WindowStyle style) override;
+    TaskId launch(const CommandLine& command) override;
     /// Waits a short slice for the task, then lets the window repaint (no user input is taken),
     /// so a caller polling in a loop neither spins a core nor leaves a frozen window.
     bool taskFinished(TaskId task) override;

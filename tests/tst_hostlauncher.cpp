@@ -85,7 +85,7 @@ private slots:
         Catalogue c;
         HostLauncher launcher;
         const TaskId task = launcher.launch(
-            dosLinkCommand("sleep 0.3; echo late", c.program()), WindowStyle::MinimizedWithFocus);
+            dosLinkCommand("sleep 0.3; echo late", c.program()));
         waitFor(launcher, task);
         QCOMPARE(Catalogue::read(captureFile(c.program())), QByteArray("late\n"));
     }
@@ -125,8 +125,7 @@ private slots:
         CommandLauncher& launcher = services.launcher;
         QVERIFY_THROWS_EXCEPTION(Failure, launcher.launch(kind == EntryKind::EXELink
                                                                ? dosLinkCommand("echo new", c.program())
-                                                               : portLinkCommand("80", c.program()),
-                                                           WindowStyle::MinimizedWithFocus));
+                                                               : portLinkCommand("80", c.program())));
         LinkValue value{"shown before", {}};
         resolveLink({kind, kind == EntryKind::EXELink ? "echo new" : "80", false}, value, services);
         QCOMPARE(value.toText(), QString());
@@ -189,7 +188,7 @@ private slots:
         const QString path = joinPath(c.program(), name);
         HostLauncher launcher;
         QDir::setCurrent(c.program());
-        launcher.launch(startCommand(path), WindowStyle::MinimizedWithFocus);
+        launcher.launch(startCommand(path));
         QCOMPARE(m_urls.opened.size(), 1);
         QCOMPARE(m_urls.opened.first().toLocalFile(), path);
         QVERIFY(!QFileInfo::exists(c.program() + "/INJECTED"));

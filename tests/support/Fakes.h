@@ -43,7 +43,7 @@ public:
     bool refuse = false;
     std::function<void(const CommandLine&)> onFinish;
 
-    TaskId launch(const CommandLine& command, WindowStyle) override
+    TaskId launch(const CommandLine& command) override
     {
         if (refuse)
             throw Failure(QStringLiteral("refused"));
