@@ -43,7 +43,9 @@ QFont fitCaptions(QFont font, const QList<QAbstractButton*>& buttons)
             return captionWidthNeeded(b, f) <= b->width();
         });
     };
-    if (fits(font))
+    // A face given in pixels, or already at the smallest size, is kept as it is.
+    const qreal original = font.pointSizeF();
+    if (original <= 6.0 || fits(font))
         return font;
     // Text width grows with the point size, so one measurement gives the size to try first;
     // the margins around the text stay as they are.
@@ -56,14 +58,26 @@ QFont fitCaptions(QFont font, const QList<QAbstractButton*>& buttons)
             scale = std::min(scale, qreal(button->width() - around) / text);
         }
     }
-    const qreal original = font.pointSizeF();
-    for (qreal size = std::floor(original * scale * 4) / 4; size >= 6.0; size -= 0.25) {
-        if (size >= original)
-            continue;
-        font.setPointSizeF(size);
-        if (fits(font))
-            break;
+    // Every size tried loads a font engine: the sizes from 6 points up to the one the
+    // measurement gives are searched by halves, as a caption that fits at one size fits at any
+    // smaller one. A face too wide for even 6 points gets 6 points.
+    const qreal top =
+        std::min(std::floor(original * scale * 4) / 4, std::ceil(original * 4) / 4 - 0.25);
+    int low = 0;
+    int high = int(std::floor((top - 6.0) * 4));
+    int best = 0;
+    auto sizeAt = [](int step) { return 6.0 + step * 0.25; };
+    while (low <= high) {
+        const int middle = (low + high) / 2;
+        font.setPointSizeF(sizeAt(middle));
+        if (fits(font)) {
+            best = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
     }
+    font.setPointSizeF(sizeAt(best));
     return font;
 }
 
