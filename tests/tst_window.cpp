@@ -4,6 +4,7 @@
 #include "tests/support/FailureReport.h"
 #include "tests/support/Metatypes.h"
 #include "tests/support/UrlRecorder.h"
+#include "window/CaptionFit.h"
 #include "window/DirList.h"
 #include "window/FindWindow.h"
 #include "window/LinkView.h"
@@ -257,6 +258,38 @@ private slots:
             button->setFont(larger);
         QVERIFY(std::any_of(buttons.begin(), buttons.end(),
                             [&](QAbstractButton* b) { return needed(b) > b->width(); }));
+    }
+
+    // The fitting's ends: a caption that never fits gets the smallest size, not its own; a face
+    // already at the smallest size or given in pixels is kept.
+    void fittingStopsAtSixPoints_data()
+    {
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<qreal>("expected");
+        QTest::newRow("too wide at any size") << 12.0 << -1 << 6.0;
+        QTest::newRow("already at 6 points") << 6.0 << -1 << 6.0;
+        QTest::newRow("below 6 points") << 5.5 << -1 << 5.5;
+        QTest::newRow("given in pixels") << -1.0 << 16 << -1.0;
+    }
+    void fittingStopsAtSixPoints()
+    {
+        QFETCH(qreal, points);
+        QFETCH(int, pixels);
+        QFETCH(qreal, expected);
+        QPushButton button(QStringLiteral("Load via associated program"));
+        button.resize(10, 20);
+        QRadioButton option(QStringLiteral("Registry link"));
+        option.resize(10, 20);
+        QFont font;
+        if (pixels > 0)
+            font.setPixelSize(pixels);
+        else
+            font.setPointSizeF(points);
+        const QFont fitted = fitCaptions(font, {&button, &option});
+        QCOMPARE(fitted.pointSizeF(), expected);
+        if (pixels > 0)
+            QCOMPARE(fitted.pixelSize(), pixels);
     }
 
     void windowItself()
