@@ -35,13 +35,13 @@ QList<CatalogueEntry> walkCatalogue(const QString& root, const std::atomic_bool*
         if (seen.contains(real))
             continue;
         seen.insert(real);
-        for (const QString& name : listEntries(folder, QStringLiteral("*"))) {
+        const FolderListing listing = listFolder(folder);
+        for (const QString& name : listing.entries) {
             if (const std::optional<EntryKind> kind = kindOfName(name))
                 entries.append({folder, name, *kind});
         }
-        const QStringList branches = listBranches(folder);
-        for (qsizetype i = branches.size() - 1; i >= 0; --i)
-            folders.prepend(joinPath(folder, branches[i]));
+        for (qsizetype i = listing.branches.size() - 1; i >= 0; --i)
+            folders.prepend(joinPath(folder, listing.branches[i]));
     }
     return entries;
 }

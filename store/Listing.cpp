@@ -58,22 +58,33 @@ QStringList listEntries(const QString& folder, const QString& pattern)
     return names;
 }
 
+FolderListing listFolder(const QString& folder)
+{
+    return {listEntries(folder, QStringLiteral("*")), listBranches(folder)};
+}
+
 #else
 
 namespace {
 
-// The kind readdir reports, with a stat only for links and file systems that report none.
-bool isOfType(DIR* dir, const dirent* entry, unsigned char type, mode_t mode)
+// The kind of file readdir reports (S_IFREG, S_IFDIR, ...), with a stat only for links and for
+// file systems that report none.
+mode_t typeOf(DIR* dir, const dirent* entry)
 {
-    if (entry->d_type == type)
-        return true;
-    if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
-        return false;
+    switch (entry->d_type) {
+    case DT_REG:
+        return S_IFREG;
+    case DT_DIR:
+        return S_IFDIR;
+    case DT_LNK:
+    case DT_UNKNOWN:
+        break;
+    default:
+        return 0;
+    }
     struct stat info;
-    return fstatat(dirfd(dir), entry->d_name, &info, 0) == 0 && (info.st_mode & S_IFMT) == mode;
+    return fstatat(dirfd(dir), entry->d_name, &info, 0) == 0 ? info.st_mode & S_IFMT : 0;
 }
-
-} // namespace
 
 // What a pattern asks of a name: "*" and a literal ending (every kind's pattern) is a compare of
 // the name's end; anything else goes to fnmatch.
@@ -123,31 +134,39 @@ quint64 bigEndianPrefix(const char* data, size_t length)
     return value;
 }
 
-// A plain readdir walk: QDirIterator stats every name, which triples the time on folders of
-// 100,000 entries. The names are sorted as bytes (UTF-8 sorts as its characters do) before any
-// is decoded.
-QStringList listEntries(const QString& folder, const QString& pattern)
+// One plain readdir walk gives the files that match (when entries is given) and the folders
+// (when branches is given): QDirIterator and QDir::entryList stat every name, which triples the
+// time on folders of 100,000 entries. The files are sorted as bytes (UTF-8 sorts as its
+// characters do) before any is decoded.
+QStringList readFolder(const QString& folder, const NameMatch* entries, QStringList* branches)
 {
     QStringList names;
     DIR* dir = opendir(QFile::encodeName(folder).constData());
     if (!dir)
         return names;
-    const NameMatch matches(pattern);
     std::string arena;
     std::vector<NameKey> found;
     while (const dirent* entry = readdir(dir)) {
         if (entry->d_name[0] == '.')
             continue;
-        const size_t length = std::strlen(entry->d_name);
-        if (!matches(entry->d_name, length) || !isOfType(dir, entry, DT_REG, S_IFREG))
-            continue;
         const char* name = entry->d_name;
-        found.push_back({bigEndianPrefix(name, length),
-                         length > 8 ? bigEndianPrefix(name + 8, length - 8) : 0,
-                         quint32(arena.size()), quint32(length)});
-        arena.append(name, length);
+        const size_t length = std::strlen(name);
+        const bool wanted = entries && (*entries)(name, length);
+        if (!wanted && !branches)
+            continue;
+        const mode_t type = typeOf(dir, entry);
+        if (wanted && type == S_IFREG) {
+            found.push_back({bigEndianPrefix(name, length),
+                             length > 8 ? bigEndianPrefix(name + 8, length - 8) : 0,
+                             quint32(arena.size()), quint32(length)});
+            arena.append(name, length);
+        } else if (branches && type == S_IFDIR) {
+            branches->append(QFile::decodeName(name));
+        }
     }
     closedir(dir);
+    if (branches)
+        sortBranches(*branches);
     const char* base = arena.data();
     std::sort(found.begin(), found.end(), [base](const NameKey& a, const NameKey& b) {
         if (a.high != b.high)
@@ -169,20 +188,27 @@ QStringList listEntries(const QString& folder, const QString& pattern)
     return names;
 }
 
-// Also readdir: QDir::entryList stats every file of the folder to find its few subfolders.
+} // namespace
+
+QStringList listEntries(const QString& folder, const QString& pattern)
+{
+    const NameMatch matches(pattern);
+    return readFolder(folder, &matches, nullptr);
+}
+
 QStringList listBranches(const QString& folder)
 {
     QStringList names;
-    DIR* dir = opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return names;
-    while (const dirent* entry = readdir(dir)) {
-        if (entry->d_name[0] != '.' && isOfType(dir, entry, DT_DIR, S_IFDIR))
-            names.append(QFile::decodeName(entry->d_name));
-    }
-    closedir(dir);
-    sortBranches(names);
+    readFolder(folder, nullptr, &names);
     return names;
+}
+
+FolderListing listFolder(const QString& folder)
+{
+    const NameMatch everything(QStringLiteral("*"));
+    FolderListing listing;
+    listing.entries = readFolder(folder, &everything, &listing.branches);
+    return listing;
 }
 
 #endif

@@ -357,6 +357,26 @@ private slots:
         QCOMPARE(listBranches(joinPath(c.root(), "gone")), QStringList{});
     }
 
+    // The walk's one reading of a folder gives what the two listings give, links and hidden
+    // names included.
+    void oneReadingListsEntriesAndBranches()
+    {
+        Catalogue c;
+        for (const char* name : {"beta", "Alpha", ".hidden", "gamma/deeper"})
+            c.mkdir(name);
+        for (const char* name : {"b.Node", "a.Link.File", ".secret.Node", "Ä.Node", "plain"})
+            c.put(name, "x\r\n");
+        QVERIFY(QFile::link(joinPath(c.root(), "beta"), joinPath(c.root(), "to folder")));
+        QVERIFY(QFile::link(joinPath(c.root(), "b.Node"), joinPath(c.root(), "to file.Node")));
+        QVERIFY(QFile::link(joinPath(c.root(), "gone"), joinPath(c.root(), "dangling")));
+        const FolderListing listing = listFolder(c.root());
+        QCOMPARE(listing.entries, listEntries(c.root(), "*"));
+        QCOMPARE(listing.branches, listBranches(c.root()));
+        QCOMPARE(listing.entries.size(), 5);
+        QCOMPARE(listing.branches, (QStringList{"Alpha", "beta", "gamma", "to folder"}));
+        QCOMPARE(listFolder(joinPath(c.root(), "gone")).entries, QStringList{});
+    }
+
     void listEntriesOfAMissingFolderIsEmpty()
     {
         Catalogue c;
