@@ -4,8 +4,6 @@
 #include "store/Failure.h"
 #include "store/TextEncoding.h"
 
-#include <QFile>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -25,27 +23,12 @@ constexpr qsizetype kPieceSize = 1 << 16;
 
 TextSource::TextSource(const QString& path)
 {
-    const QByteArray hostPath = QFile::encodeName(path);
-    do {
-        m_fd = ::open(hostPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    } while (m_fd < 0 && errno == EINTR);
-    if (m_fd < 0)
-        throw Failure::fromErrno(errno);
     struct stat info;
-    if (::fstat(m_fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
-        ::close(m_fd);
-        m_fd = -1;
-        throw Failure::fromErrno(error);
-    }
+    m_fd = openForReading(path, info);
     m_waitable = !S_ISREG(info.st_mode);
 }
 
-TextSource::~TextSource()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
+TextSource::~TextSource() = default;
 
 bool TextSource::fill(int waitMs)
 {
@@ -57,7 +40,7 @@ bool TextSource::fill(int waitMs)
         m_pos = 0;
     }
     if (m_waitable) {
-        pollfd request{m_fd, POLLIN, 0};
+        pollfd request{m_fd.get(), POLLIN, 0};
         int ready;
         do {
             ready = ::poll(&request, 1, waitMs);
@@ -71,7 +54,7 @@ bool TextSource::fill(int waitMs)
     m_buffer.resize(old + kReadSize);
     ssize_t got;
     do {
-        got = ::read(m_fd, m_buffer.data() + old, size_t(kReadSize));
+        got = ::read(m_fd.get(), m_buffer.data() + old, size_t(kReadSize));
     } while (got < 0 && errno == EINTR);
     if (got < 0) {
         m_buffer.resize(old);
@@ -154,7 +137,7 @@ TextSource::Piece TextSource::next(int waitMs)
 
 int TextSource::duplicateDescriptor() const
 {
-    return ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+    return ::fcntl(m_fd.get(), F_DUPFD_CLOEXEC, 0);
 }
 
 } // namespace zorbelt

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/Descriptor.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -42,7 +44,7 @@ private:
     bool fill(int waitMs);
     void skipPendingLf();
 
-    int m_fd = -1;
+    Descriptor m_fd;
     bool m_waitable = false;
     bool m_eof = false;
     bool m_skipLf = false;

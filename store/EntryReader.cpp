@@ -10,8 +10,8 @@
 #include <cstring>
 
 #ifndef Q_OS_WIN
-#include <fcntl.h>
-#include <sys/stat.h>
+#include "store/Descriptor.h"
+
 #include <unistd.h>
 #endif
 
@@ -115,22 +115,9 @@ QByteArray readEntryBytes(const QString& path)
         throw Failure(file.errorString());
 #else
     // Without blocking: a FIFO typed into the name box must not hang the open.
-    int fd;
-    do {
-        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        throw Failure::fromErrno(errno);
-    struct Closer
-    {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
     struct stat info;
-    if (::fstat(fd, &info) != 0)
-        throw Failure::fromErrno(errno);
-    if (S_ISDIR(info.st_mode))
-        throw Failure::fromErrno(EISDIR);
+    const Descriptor opened = openForReading(path, info);
+    const int fd = opened.get();
     // A device or a pipe may never end; only a plain file has a size to hold to.
     if (!S_ISREG(info.st_mode))
         throw Failure(QStringLiteral("This is a device or a pipe, not an entry file, so it was "

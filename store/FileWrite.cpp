@@ -2,6 +2,7 @@
 #include "store/FileWrite.h"
 
 #include "store/Failure.h"
+#include "store/Paths.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #else
+#include "store/Descriptor.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -91,31 +94,6 @@ int clearSaveLeftovers(const QString&)
 
 namespace {
 
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-    /// Closes now, reporting what the host says (some file systems report a failed write here).
-    void close()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        if (::close(fd) != 0 && errno != EINTR)
-            throw Failure::fromErrno(errno);
-    }
-
-private:
-    int m_fd;
-};
-
 QByteArray hostName(const QString& path)
 {
     return QFile::encodeName(path);
@@ -160,7 +138,7 @@ QByteArray nameUnnamed(int fd, const QString& folder, const QString& name)
 {
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
     for (;;) {
-        const QByteArray temporary = hostName(folder + u'/' + temporaryName(name));
+        const QByteArray temporary = hostName(joinPath(folder, temporaryName(name)));
         if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(),
                      AT_SYMLINK_FOLLOW) == 0)
             return temporary;
@@ -178,7 +156,7 @@ QByteArray nameUnnamed(int fd, const QString& folder, const QString& name)
 int openNamed(const QString& folder, const QString& name, QByteArray& temporary)
 {
     for (;;) {
-        temporary = hostName(folder + u'/' + temporaryName(name));
+        temporary = hostName(joinPath(folder, temporaryName(name)));
         const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             ::flock(fd, LOCK_EX);
@@ -207,9 +185,8 @@ void writeInPlace(const QByteArray& entry, const QByteArray& bytes)
 
 void replaceFileContent(const QString& path, const QByteArray& bytes)
 {
-    const qsizetype slash = path.lastIndexOf(u'/');
-    const QString folder = slash < 0 ? QStringLiteral(".") : path.left(slash);
-    const QString name = path.mid(slash + 1);
+    const QString folder = path.contains(kSeparator) ? parentPath(path) : QStringLiteral(".");
+    const QString name = lastComponent(path);
     const QByteArray entry = hostName(path);
 
     struct stat old;
