@@ -116,8 +116,7 @@ qint64 readAt(int fd, char* data, qint64 size, qint64 offset)
 }
 
 // Indexes the bytes [from, to) of the file (to < 0: to its end), where a line begins at from, a
-// block at a time, the time tested before each line. The counts live in locals while the loop
-// runs (the bytes it reads could alias any member). False when the time ran out.
+// block at a time, the time tested before each line. False when the time ran out.
 bool indexStretch(int fd, qint64 from, qint64 to, LoadTimer& timer, bool keepAlive, Stretch& out)
 {
     auto beginLine = [&](qint64 at) {
