@@ -34,6 +34,15 @@ using namespace zorbelt::test;
 
 namespace {
 
+// Nothing cut off: an option's or check box's caption fits beside its indicator, as the button
+// itself asks for; a push button's between small margins.
+int widthNeeded(QAbstractButton* button)
+{
+    return qobject_cast<QPushButton*>(button)
+               ? button->fontMetrics().horizontalAdvance(button->text()) + 8
+               : button->sizeHint().width();
+}
+
 QModelIndex indexOf(QAbstractItemView* view, const QString& text)
 {
     const QAbstractItemModel* model = view->model();
@@ -162,12 +171,7 @@ private slots:
             QCOMPARE(frame->title(), caption);
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             QCOMPARE(button->text(), caption);
-            // Nothing cut off: an option's or check box's caption fits beside its indicator, a
-            // button's between its margins.
-            const int needed = qobject_cast<QPushButton*>(button)
-                                   ? button->fontMetrics().horizontalAdvance(caption) + 8
-                                   : button->sizeHint().width();
-            QVERIFY2(needed <= button->width(), qPrintable(caption));
+            QVERIFY2(widthNeeded(button) <= button->width(), qPrintable(caption));
         }
     }
 
@@ -229,17 +233,12 @@ private slots:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 
-        auto needed = [](QAbstractButton* button) {
-            return qobject_cast<QPushButton*>(button)
-                       ? button->fontMetrics().horizontalAdvance(button->text()) + 8
-                       : button->sizeHint().width();
-        };
         const QList<QAbstractButton*> buttons = m_window->findChildren<QAbstractButton*>();
         QCOMPARE(buttons.size(), 12);
         const qreal chosen = m_window->font().pointSizeF();
         for (QAbstractButton* button : buttons) {
             QCOMPARE(button->font().pointSizeF(), chosen);
-            QVERIFY2(needed(button) <= button->width(), qPrintable(button->text()));
+            QVERIFY2(widthNeeded(button) <= button->width(), qPrintable(button->text()));
         }
         QTRY_COMPARE(control<QPlainTextEdit>("xValue")->font().pointSizeF(), 6.75);
         QTRY_COMPARE(control<LinkView>("xValue")->font().pointSizeF(), 6.75);
@@ -257,7 +256,7 @@ private slots:
         for (QAbstractButton* button : buttons)
             button->setFont(larger);
         QVERIFY(std::any_of(buttons.begin(), buttons.end(),
-                            [&](QAbstractButton* b) { return needed(b) > b->width(); }));
+                            [&](QAbstractButton* b) { return widthNeeded(b) > b->width(); }));
     }
 
     // The fitting's ends: a caption that never fits gets the smallest size, not its own; a face
