@@ -7,6 +7,7 @@
 #include "window/CaptionFit.h"
 #include "window/DirList.h"
 #include "window/FindWindow.h"
+#include "window/Frame.h"
 #include "window/LinkView.h"
 #include "window/Twips.h"
 #include "window/Window.h"
@@ -24,7 +25,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -42,6 +45,19 @@ int widthNeeded(QAbstractButton* button)
                ? button->fontMetrics().horizontalAdvance(button->text()) + 8
                : button->sizeHint().width();
 }
+
+// The two widest captions of the window, on buttons of the given widths: enough to fit a font to.
+struct TwoCaptions
+{
+    TwoCaptions(int buttonWidth, int optionWidth)
+    {
+        button.resize(buttonWidth, 20);
+        option.resize(optionWidth, 20);
+    }
+    QPushButton button{QStringLiteral("Load via associated program")};
+    QRadioButton option{QStringLiteral("Registry link")};
+    const QList<QAbstractButton*> both = {&button, &option};
+};
 
 QModelIndex indexOf(QAbstractItemView* view, const QString& text)
 {
@@ -106,7 +122,12 @@ private:
     QString entry(const QString& name) { return joinPath(m_catalogue->root(), name); }
 
 private slots:
-    void initTestCase() { QVERIFY(m_server.listen(QHostAddress::LocalHost)); }
+    void initTestCase()
+    {
+        // The window remembers its caption size in the cache folder: the test's own, not the user's.
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_server.listen(QHostAddress::LocalHost));
+    }
 
     // A fresh catalogue and window for every test, the tool beside the program.
     void init()
@@ -131,6 +152,19 @@ private slots:
         m_window.reset();
         m_host.reset();
         m_catalogue.reset();
+    }
+
+    // The first window is drawn without reading an image file: starting the image plugins costs
+    // more than the frames and folders they would draw. It comes first, while no test has shown
+    // a message box, whose icons are image files.
+    void firstWindowReadsNoImageFile()
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly))
+            QSKIP("this host does not list what a process has mapped");
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->repaint();
+        QVERIFY(!maps.readAll().contains("imageformats"));
     }
 
     void controls_data()
@@ -276,19 +310,95 @@ private slots:
         QFETCH(qreal, points);
         QFETCH(int, pixels);
         QFETCH(qreal, expected);
-        QPushButton button(QStringLiteral("Load via associated program"));
-        button.resize(10, 20);
-        QRadioButton option(QStringLiteral("Registry link"));
-        option.resize(10, 20);
+        const TwoCaptions captions(10, 10);
         QFont font;
         if (pixels > 0)
             font.setPixelSize(pixels);
         else
             font.setPointSizeF(points);
-        const QFont fitted = fitCaptions(font, {&button, &option});
+        const QFont fitted = fitCaptions(font, captions.both);
         QCOMPARE(fitted.pointSizeF(), expected);
         if (pixels > 0)
             QCOMPARE(fitted.pixelSize(), pixels);
+    }
+
+    // The fitted size is remembered for the next start-up. What was remembered is taken only for
+    // the same font, captions and widths, and only while every caption still fits it; otherwise
+    // the sizes are searched again and the result remembered in its place.
+    void captionSizeIsRemembered_data()
+    {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("none yet") << "none" << false;
+        QTest::newRow("remembered, still fits") << "smaller" << true;
+        QTest::newRow("remembered, no longer fits") << "too large" << false;
+        QTest::newRow("remembered for another font") << "other font" << false;
+        QTest::newRow("unreadable") << "garbage" << false;
+        QTest::newRow("cannot be written") << "unwritable" << false;
+    }
+    void captionSizeIsRemembered()
+    {
+        QFETCH(QString, memo);
+        QFETCH(bool, taken);
+        const TwoCaptions captions(150, 90);
+        const QList<QAbstractButton*>& buttons = captions.both;
+        QFont font;
+        font.setPointSizeF(16.0);
+        const qreal best = fitCaptions(font, buttons).pointSizeF();
+        QVERIFY2(best > 6.0 && best < 15.0, qPrintable(QString::number(best)));
+
+        QTemporaryDir dir;
+        QString file = dir.filePath("cache/caption-fit");
+        auto rememberAs = [&](const QFont& found, const QByteArray& size) {
+            fitCaptionsRemembered(found, buttons, file);
+            QByteArray text = Catalogue::read(file);
+            text.truncate(text.lastIndexOf('\n', text.size() - 2) + 1);
+            Catalogue::write(file, text + size + '\n');
+        };
+        QFont other = font;
+        other.setPointSizeF(14.0);
+        if (memo == "smaller")
+            rememberAs(font, "6");
+        else if (memo == "too large")
+            rememberAs(font, "15");
+        else if (memo == "other font")
+            rememberAs(other, "6");
+        else if (memo == "garbage")
+            Catalogue::write(file, "\x01\x02 not a memo\n6\n");
+        else if (memo == "unwritable")
+            file = Catalogue::write(dir.filePath("cache"), "a file, not a folder") + "/caption-fit";
+
+        const qreal expected = taken ? 6.0 : best;
+        QCOMPARE(fitCaptionsRemembered(font, buttons, file).pointSizeF(), expected);
+        if (memo == "unwritable")
+            return;
+        // What the next start-up finds.
+        QVERIFY(Catalogue::read(file).endsWith('\n' + QByteArray::number(expected) + '\n'));
+        QCOMPARE(fitCaptionsRemembered(font, buttons, file).pointSizeF(), expected);
+    }
+
+    // A frame is an etched line with its caption set into the top edge: the caption lies inside
+    // the frame, and the line breaks off around it.
+    void framesCarryTheirCaptionInTheirEdge()
+    {
+        const QList<Frame*> frames = m_window->findChildren<Frame*>();
+        QCOMPARE(frames.size(), 3);
+        for (Frame* frame : frames) {
+            const QImage image = frame->grab().toImage();
+            const QColor background = frame->palette().color(QPalette::Window);
+            const QRect caption = frame->captionRect();
+            QVERIFY2(frame->rect().contains(caption), qPrintable(frame->title()));
+            const int edge = caption.height() / 2;
+            QVERIFY(image.pixelColor(0, frame->height() / 2) != background);
+            QVERIFY(image.pixelColor(caption.right() + 4, edge) != background);
+            QCOMPARE(image.pixelColor(caption.left() - 1, edge), background);
+            int ink = 0;
+            for (int y = caption.top(); y <= caption.bottom(); ++y) {
+                for (int x = caption.left(); x <= caption.right(); ++x)
+                    ink += image.pixelColor(x, y) != background;
+            }
+            QVERIFY2(ink > caption.width(), qPrintable(frame->title()));
+        }
     }
 
     void windowItself()

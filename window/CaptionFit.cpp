@@ -3,8 +3,13 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -36,13 +41,16 @@ int captionWidthNeeded(const QAbstractButton* button, const QFont& font)
     return style->sizeFromContents(type, &option, size, button).width();
 }
 
+bool captionsFit(const QList<QAbstractButton*>& buttons, const QFont& font)
+{
+    return std::all_of(buttons.begin(), buttons.end(), [&](const QAbstractButton* button) {
+        return captionWidthNeeded(button, font) <= button->width();
+    });
+}
+
 QFont fitCaptions(QFont font, const QList<QAbstractButton*>& buttons)
 {
-    auto fits = [&](const QFont& f) {
-        return std::all_of(buttons.begin(), buttons.end(), [&](const QAbstractButton* b) {
-            return captionWidthNeeded(b, f) <= b->width();
-        });
-    };
+    auto fits = [&](const QFont& f) { return captionsFit(buttons, f); };
     // A face given in pixels, or already at the smallest size, is kept as it is.
     const qreal original = font.pointSizeF();
     if (original <= 6.0 || fits(font))
@@ -79,6 +87,55 @@ QFont fitCaptions(QFont font, const QList<QAbstractButton*>& buttons)
     }
     font.setPointSizeF(sizeAt(best));
     return font;
+}
+
+namespace {
+
+// Everything the fitted size depends on, one item a line. The font's key names its family,
+// size, weight and style; the style sizes the indicators; Qt measures.
+QByteArray memoKey(const QFont& font, const QList<QAbstractButton*>& buttons)
+{
+    QByteArray key = "captions 1\n" + font.key().toUtf8() + '\n';
+    if (!buttons.isEmpty())
+        key += buttons.first()->style()->name().toUtf8() + '\n';
+    key += QByteArray(qVersion()) + '\n';
+    for (const QAbstractButton* button : buttons)
+        key += button->text().toUtf8() + '\t' + QByteArray::number(button->width()) + '\n';
+    return key;
+}
+
+} // namespace
+
+QFont fitCaptionsRemembered(const QFont& font, const QList<QAbstractButton*>& buttons,
+                            const QString& memoFile)
+{
+    const QByteArray key = memoKey(font, buttons);
+    QFile memo(memoFile);
+    if (memo.open(QIODevice::ReadOnly)) {
+        const QByteArray text = memo.read(64 * 1024);
+        bool ok = false;
+        const qreal size = text.startsWith(key) ? text.mid(key.size()).trimmed().toDouble(&ok) : 0;
+        if (ok && size >= 6.0 && size <= font.pointSizeF()) {
+            QFont remembered = font;
+            remembered.setPointSizeF(size);
+            if (captionsFit(buttons, remembered))
+                return remembered;
+        }
+    }
+    const QFont fitted = fitCaptions(font, buttons);
+    if (fitted.pointSizeF() > 0 && QDir().mkpath(QFileInfo(memoFile).absolutePath())) {
+        QSaveFile out(memoFile);
+        if (out.open(QIODevice::WriteOnly)) {
+            out.write(key + QByteArray::number(fitted.pointSizeF()) + '\n');
+            out.commit();
+        }
+    }
+    return fitted;
+}
+
+QString captionFitMemoFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/caption-fit";
 }
 
 } // namespace zorbelt

@@ -4,8 +4,12 @@
 #include "store/Listing.h"
 #include "store/Paths.h"
 
-#include <QEvent>
-#include <QStyle>
+#include <QPixmap>
+
+// Drawn here rather than asked of the style: the style reads its folders from image files,
+// which starts the image plugins on the way to the first window.
+#include "window/icons/folder-closed-16.xpm"
+#include "window/icons/folder-open-16.xpm"
 
 namespace zorbelt {
 
@@ -15,7 +19,9 @@ constexpr int kPathRole = Qt::UserRole;
 
 } // namespace
 
-DirList::DirList(QWidget* parent) : QListWidget(parent)
+DirList::DirList(QWidget* parent)
+    : QListWidget(parent), m_openIcon(QPixmap(folder_open_16)),
+      m_closedIcon(QPixmap(folder_closed_16))
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
@@ -31,24 +37,10 @@ QString DirList::itemPath(const QListWidgetItem* item)
     return item ? item->data(kPathRole).toString() : QString();
 }
 
-void DirList::changeEvent(QEvent* event)
-{
-    // Another style draws other folders: the next showing asks it again.
-    if (event->type() == QEvent::StyleChange) {
-        m_openIcon = QIcon();
-        m_closedIcon = QIcon();
-    }
-    QListWidget::changeEvent(event);
-}
-
 void DirList::setPath(const QString& path)
 {
     m_path = path;
     clear();
-    if (m_openIcon.isNull()) {
-        m_openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-        m_closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    }
     const QStringList chain = pathChain(path);
     int depth = 0;
     for (const QString& step : chain) {

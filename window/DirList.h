@@ -28,12 +28,8 @@ public:
 signals:
     void pathOpened(const QString& path);
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     QString m_path;
-    // The style reads its folder pictures from image files each time it is asked: asked once.
     QIcon m_openIcon;
     QIcon m_closedIcon;
 };

@@ -5,6 +5,7 @@
 #include "window/DirList.h"
 #include "window/EntryList.h"
 #include "window/FindWindow.h"
+#include "window/Frame.h"
 #include "window/LinkView.h"
 #include "window/Twips.h"
 #include "window/ValueText.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -69,12 +69,10 @@ void Window::buildControls()
 
     // The frames and every captioned control come first: the window's font is fitted to their
     // captions and set once, before the boxes that would lay out their text again on each change.
-    QGroupBox* frame1 =
-        put(new QGroupBox(QStringLiteral("Database"), this), "Frame1", 0, 0, 4095, 3135);
-    QGroupBox* frame2 =
-        put(new QGroupBox(QStringLiteral("Add/Remove"), this), "Frame2", 4200, 0, 1455, 3135);
-    QGroupBox* frame3 =
-        put(new QGroupBox(QStringLiteral("Node"), this), "Frame3", 5760, 0, 5655, 3135);
+    Frame* frame1 = put(new Frame(QStringLiteral("Database"), this), "Frame1", 0, 0, 4095, 3135);
+    Frame* frame2 =
+        put(new Frame(QStringLiteral("Add/Remove"), this), "Frame2", 4200, 0, 1455, 3135);
+    Frame* frame3 = put(new Frame(QStringLiteral("Node"), this), "Frame3", 5760, 0, 5655, 3135);
     m_add = put(new QPushButton(QStringLiteral("Add"), frame2), "Add", 120, 240, 1215, 375);
     m_remove =
         put(new QPushButton(QStringLiteral("Remove"), frame2), "Remove", 120, 600, 1215, 375);
@@ -94,7 +92,7 @@ void Window::buildControls()
                  2760, 2415, 255);
     // The layout is fixed in twips, drawn for a narrow 8-point face; with a wider one a caption
     // would be cut off, so the window's font shrinks until every caption fits its control.
-    setFont(fitCaptions(font(), captionedButtons()));
+    setFont(fitCaptionsRemembered(font(), captionedButtons(), captionFitMemoFile()));
 
     m_dir = put(new DirList(frame1), "Dir", 120, 240, 1815, 2790);
     m_fn = put(new QLineEdit(frame1), "FN", 2040, 240, 1935, 285);
