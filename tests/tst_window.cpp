@@ -12,12 +12,12 @@
 #include "window/Twips.h"
 #include "window/Window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QScopeGuard>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QListView>
@@ -200,9 +200,13 @@ private slots:
         QFETCH(QString, caption);
         QWidget* widget = control<QWidget>(qPrintable(name));
         QCOMPARE(widget->parentWidget()->objectName(), parent);
-        QVERIFY(!widget->accessibleName().isEmpty() || qobject_cast<QGroupBox*>(widget));
-        if (auto* frame = qobject_cast<QGroupBox*>(widget))
+        QVERIFY(!widget->accessibleName().isEmpty() || qobject_cast<Frame*>(widget));
+        if (auto* frame = qobject_cast<Frame*>(widget)) {
             QCOMPARE(frame->title(), caption);
+            QAccessibleInterface* group = QAccessible::queryAccessibleInterface(frame);
+            QCOMPARE(group->role(), QAccessible::Grouping);
+            QCOMPARE(group->text(QAccessible::Name), caption);
+        }
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             QCOMPARE(button->text(), caption);
             QVERIFY2(widthNeeded(button) <= button->width(), qPrintable(caption));
@@ -215,10 +219,10 @@ private slots:
     // place by design, one shown at a time.
     void layoutHoldsTogether()
     {
-        const QList<QGroupBox*> frames = m_window->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly);
+        const QList<Frame*> frames = m_window->findChildren<Frame*>(Qt::FindDirectChildrenOnly);
         QCOMPARE(frames.size(), 3);
         QList<QWidget*> levels = {m_window.get()};
-        for (QGroupBox* frame : frames)
+        for (Frame* frame : frames)
             levels.append(frame);
         int controls = 0;
         for (QWidget* parent : levels) {

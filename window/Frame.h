@@ -1,26 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QGroupBox>
+#include <QWidget>
 
 namespace zorbelt {
 
 /// @brief A captioned frame around a group of controls, drawn as an etched line with its caption
-/// set into the top edge. The style's own frame is an image it reads from a file and blends in
-/// tall strips: on the way to the first window that starts the image plugins and hands the strips
-/// to worker threads, for what is a line.
-class Frame : public QGroupBox
+/// set into the top edge; assistive tools see a named group. The controls inside have fixed
+/// places, so the frame lays nothing out. Qt's group box would: it measures its caption in a
+/// bold face at every font change, and the style draws its frame from an image file, blended in
+/// worker threads; on the way to the first window that is two font engines and the image plugins,
+/// for a line and a caption.
+class Frame : public QWidget
 {
     Q_OBJECT
 
 public:
-    using QGroupBox::QGroupBox;
+    Frame(const QString& title, QWidget* parent);
 
+    QString title() const { return m_title; }
     /// Where the caption is drawn, in the frame's own coordinates.
     QRect captionRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_title;
 };
 
 } // namespace zorbelt
