@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QScopeGuard>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -82,6 +83,12 @@ private:
     std::unique_ptr<Window> m_window;
     QList<FailureReport> m_reports;
     QTcpServer m_server;
+    qsizetype m_threadsAtStart = 0;
+
+    static qsizetype threadCount()
+    {
+        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    }
 
     template <typename T>
     T* control(const char* name)
@@ -127,6 +134,7 @@ private slots:
         // The window remembers its caption size in the cache folder: the test's own, not the user's.
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_server.listen(QHostAddress::LocalHost));
+        m_threadsAtStart = threadCount();
     }
 
     // A fresh catalogue and window for every test, the tool beside the program.
@@ -154,10 +162,11 @@ private slots:
         m_catalogue.reset();
     }
 
-    // The first window is drawn without reading an image file: starting the image plugins costs
-    // more than the frames and folders they would draw. It comes first, while no test has shown
-    // a message box, whose icons are image files.
-    void firstWindowReadsNoImageFile()
+    // The first window is drawn on the main thread from what the program holds: no image file is
+    // read (starting the image plugins costs more than the frames and folders they would draw)
+    // and no fill goes to worker threads (the style blends a tall scroll bar in them, and waits).
+    // It comes first, while no test has shown a message box, whose icons are image files.
+    void firstWindowIsDrawnWithoutFilesOrThreads()
     {
         QFile maps(QStringLiteral("/proc/self/maps"));
         if (!maps.open(QIODevice::ReadOnly))
@@ -165,6 +174,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         m_window->repaint();
         QVERIFY(!maps.readAll().contains("imageformats"));
+        QCOMPARE(threadCount(), m_threadsAtStart);
     }
 
     void controls_data()

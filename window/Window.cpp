@@ -7,6 +7,7 @@
 #include "window/FindWindow.h"
 #include "window/Frame.h"
 #include "window/LinkView.h"
+#include "window/PlainGroove.h"
 #include "window/Twips.h"
 #include "window/ValueText.h"
 
@@ -111,6 +112,9 @@ void Window::buildControls()
     m_linkView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_linkView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_linkView->hide();
+    auto* grooves = new PlainGroove;
+    grooves->setParent(this);
+    PlainGroove::apply(this, grooves);
 
     // Accessible names are the captions, or what a box holds where it has none.
     m_dir->setAccessibleName(QStringLiteral("Branches"));
