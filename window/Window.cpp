@@ -93,7 +93,14 @@ void Window::buildControls()
                  2760, 2415, 255);
     // The layout is fixed in twips, drawn for a narrow 8-point face; with a wider one a caption
     // would be cut off, so the window's font shrinks until every caption fits its control.
-    setFont(fitCaptionsRemembered(font(), captionedButtons(), captionFitMemoFile()));
+    // The face is drawn the way the layout was drawn for: captions, names and paths set glyph by
+    // glyph (Latin text loses only its kerning; a script that needs shaping still gets it), each
+    // glyph fitted to the pixel grid. At these sizes grid-fitted text is the legible kind, and
+    // it is rendered once per glyph instead of once per fraction of a pixel it may start at.
+    QFont face = font();
+    face.setStyleStrategy(QFont::PreferNoShaping);
+    face.setHintingPreference(QFont::PreferFullHinting);
+    setFont(fitCaptionsRemembered(face, captionedButtons(), captionFitMemoFile()));
 
     m_dir = put(new DirList(frame1), "Dir", 120, 240, 1815, 2790);
     m_fn = put(new QLineEdit(frame1), "FN", 2040, 240, 1935, 285);
