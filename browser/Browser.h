@@ -4,6 +4,7 @@
 #include "browser/BrowserState.h"
 #include "browser/BrowserView.h"
 #include "links/LinkServices.h"
+#include "store/Listing.h"
 #include "store/TextEncoding.h"
 
 namespace zorbelt {
@@ -58,6 +59,7 @@ private:
     void setFileFolder(const QString& folder);
     void setFilePattern(const QString& pattern);
     void rereadFileList();
+    void rereadBranches();
     void setNameBox(const QString& text);
     QString entryPath() const;
 
@@ -65,6 +67,12 @@ private:
     LinkServices m_services;
     QString m_root;
     BrowserState m_state;
+    /// The entries that the reading of a new branch found for the pattern shown then, kept
+    /// for the entry list that follows it in the same change: one reading of a large folder
+    /// serves both lists. Empty folder when there is none.
+    FolderListing m_branchListing;
+    QString m_branchListingFolder;
+    QString m_branchListingPattern;
     /// The entry last opened or saved, and the encoding its file is in: a save of it keeps that
     /// encoding; any other entry is written in the host's.
     QString m_openedPath;

@@ -56,7 +56,7 @@ void Browser::addItem()
         } else {
             refuseHiddenName(m_state.fnText);
             createBranch(joinPath(m_state.dirPath, m_state.fnText));
-            m_view.rereadBranchList();
+            rereadBranches();
         }
     } catch (const Failure& failure) {
         m_view.reportFailure(failure.description(), kCantAdd);
@@ -75,7 +75,6 @@ void Browser::removeItem()
             // The removed folder cannot stay current: its parent becomes the branch, so no list
             // shows a folder that is gone.
             setBranchPath(parentPath(m_state.dirPath));
-            m_view.rereadBranchList();
         }
     } catch (const Failure& failure) {
         m_view.reportFailure(failure.description(), kCantRemove);

@@ -14,8 +14,21 @@ void Browser::setBranchPath(const QString& path)
     if (path == m_state.dirPath)
         return;
     m_state.dirPath = path;
+    m_branchListing = listFolder(path, m_state.filePattern);
+    m_branchListingFolder = path;
+    m_branchListingPattern = m_state.filePattern;
+    m_state.dirBranches = m_branchListing.branches;
     m_view.showField(Field::DirPath);
     changeBranch();
+    // What was read belongs to this change only: a later list reads the folder again.
+    m_branchListingFolder.clear();
+    m_branchListing = {};
+}
+
+void Browser::rereadBranches()
+{
+    m_state.dirBranches = listBranches(m_state.dirPath);
+    m_view.showField(Field::DirPath);
 }
 
 void Browser::changeBranch()

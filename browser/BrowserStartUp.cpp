@@ -4,10 +4,11 @@
 
 #include "store/Branches.h"
 #include "store/Failure.h"
-#include "store/Listing.h"
 #include "store/Locations.h"
 
 #include <QFileInfo>
+
+#include <utility>
 
 namespace zorbelt {
 
@@ -97,7 +98,13 @@ void Browser::setFilePattern(const QString& pattern)
 
 void Browser::rereadFileList()
 {
-    m_state.fileNames = listEntries(m_state.fileFolder, m_state.filePattern);
+    if (!m_branchListingFolder.isEmpty() && m_state.fileFolder == m_branchListingFolder &&
+        m_state.filePattern == m_branchListingPattern) {
+        m_state.fileNames = std::exchange(m_branchListing.entries, {});
+        m_branchListingFolder.clear();
+    } else {
+        m_state.fileNames = listEntries(m_state.fileFolder, m_state.filePattern);
+    }
     m_view.showField(Field::FileList);
 }
 

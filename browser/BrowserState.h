@@ -23,8 +23,9 @@ enum class BoxColour
 /// @brief Everything the window shows, named after the control that shows it.
 struct BrowserState
 {
-    QString dirPath;    ///< Dir: the current branch path
-    QString fileFolder; ///< File: the folder whose entries are listed
+    QString dirPath;         ///< Dir: the current branch path
+    QStringList dirBranches; ///< Dir: the branches in dirPath, as last read
+    QString fileFolder;      ///< File: the folder whose entries are listed
     QString filePattern = QStringLiteral(".");
     QStringList fileNames; ///< File: listEntries(fileFolder, filePattern)
 

@@ -8,7 +8,7 @@ namespace zorbelt {
 /// The groups of BrowserState fields a view shows together.
 enum class Field
 {
-    DirPath,  ///< dirPath
+    DirPath,  ///< dirPath, dirBranches
     FileList, ///< fileFolder, filePattern, fileNames
     Name,     ///< fnText
     Target,   ///< yValueText, yValueEnabled, yValueColour
@@ -25,8 +25,6 @@ public:
 
     /// The browser changed the fields of this group; show them.
     virtual void showField(Field field) = 0;
-    /// The folder tree changed on disk (a branch was added or removed); re-read it.
-    virtual void rereadBranchList() = 0;
     /// Put the name box's caret where BrowserState::fnCaret says.
     virtual void placeCaret() = 0;
     /// A command failed: show description under title, with a stop icon and one OK button.

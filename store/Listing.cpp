@@ -58,9 +58,9 @@ QStringList listEntries(const QString& folder, const QString& pattern)
     return names;
 }
 
-FolderListing listFolder(const QString& folder)
+FolderListing listFolder(const QString& folder, const QString& pattern)
 {
-    return {listEntries(folder, QStringLiteral("*")), listBranches(folder)};
+    return {listEntries(folder, pattern), listBranches(folder)};
 }
 
 #else
@@ -203,11 +203,11 @@ QStringList listBranches(const QString& folder)
     return names;
 }
 
-FolderListing listFolder(const QString& folder)
+FolderListing listFolder(const QString& folder, const QString& pattern)
 {
-    const NameMatch everything(QStringLiteral("*"));
+    const NameMatch matches(pattern);
     FolderListing listing;
-    listing.entries = readFolder(folder, &everything, &listing.branches);
+    listing.entries = readFolder(folder, &matches, &listing.branches);
     return listing;
 }
 

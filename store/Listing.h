@@ -15,14 +15,15 @@ QStringList listEntries(const QString& folder, const QString& pattern);
 /// case. A folder that cannot be read lists nothing.
 QStringList listBranches(const QString& folder);
 
-/// @brief What one reading of a folder holds: its entries of every kind and its branches.
+/// @brief What one reading of a folder holds: its entries that match a pattern and its branches.
 struct FolderListing
 {
-    QStringList entries;  ///< as listEntries(folder, "*") gives them
+    QStringList entries;  ///< as listEntries(folder, pattern) gives them
     QStringList branches; ///< as listBranches(folder) gives them
 };
 
-/// listEntries(folder, "*") and listBranches(folder), from one reading of the folder.
-FolderListing listFolder(const QString& folder);
+/// listEntries(folder, pattern) and listBranches(folder), from one reading of the folder: a
+/// large folder costs its reading once, not once a list.
+FolderListing listFolder(const QString& folder, const QString& pattern = QStringLiteral("*"));
 
 } // namespace zorbelt

@@ -3,6 +3,7 @@
 #include "tests/support/Snapshot.h"
 
 #include "store/EntryReader.h"
+#include "store/Listing.h"
 #include "tests/support/Metatypes.h"
 
 #include <QFileInfo>
@@ -83,10 +84,12 @@ private slots:
         QVERIFY(f.browser.startUp());
         f.browser.selectKind(EntryKind::Branch);
         f.browser.setNameText("Red");
+        const qsizetype shown = f.view.shown.count(Field::DirPath);
         f.browser.addItem();
         QVERIFY(f.view.failures.isEmpty());
         QVERIFY(QFileInfo(joinPath(f.catalogue.root(), "Red")).isDir());
-        QCOMPARE(f.view.branchListRereads, 1);
+        QCOMPARE(f.view.shown.count(Field::DirPath), shown + 1);
+        QVERIFY(f.state().dirBranches.contains("Red"));
         QCOMPARE(f.state().fnText, QStringLiteral("Red"));
     }
 
@@ -156,7 +159,8 @@ private slots:
             QCOMPARE(f.view.failures.first().description, failure);
             QCOMPARE(f.state().fnText, QStringLiteral("typed"));
         }
-        QCOMPARE(f.view.branchListRereads, removed ? 1 : 0);
+        // The branch list shows what is on disk now.
+        QCOMPARE(f.state().dirBranches, listBranches(f.state().dirPath));
         QVERIFY(QFileInfo::exists(joinPath(f.catalogue.root(), "keep.Node")));
     }
 

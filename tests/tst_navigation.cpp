@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "links/TextLoader.h"
+#include "store/Listing.h"
 #include "tests/support/BrowserFixture.h"
 #include "tests/support/Metatypes.h"
 
@@ -59,6 +60,7 @@ private slots:
         QCOMPARE(f.state().fileFolder, expand(branch));
         QCOMPARE(f.state().fnText, name);
         QCOMPARE(f.state().fileNames, names);
+        QCOMPARE(f.state().dirBranches, listBranches(expand(branch)));
         const bool named = name != "typed";
         QCOMPARE(f.view.caretPlacements, named ? 1 : 0);
         if (named)
@@ -92,6 +94,30 @@ private slots:
         f.view.shown.clear();
         f.browser.setBranchPath(f.catalogue.root());
         QVERIFY(f.view.shown.isEmpty());
+    }
+
+    // One reading of a branch's folder fills both lists. What it found serves that change only:
+    // a file made afterwards shows at the next listing, and a branch made afterwards at the next
+    // change into the folder.
+    void bothListsComeFromOneReadingThatIsNotKept()
+    {
+        BrowserFixture f;
+        f.catalogue.put("Sub/a.Node", "1\r\n");
+        f.catalogue.mkdir("Sub/Inner");
+        QVERIFY(f.browser.startUp());
+        const QString sub = joinPath(f.catalogue.root(), "Sub");
+        f.browser.setBranchPath(sub);
+        QCOMPARE(f.state().dirBranches, QStringList{"Inner"});
+        QCOMPARE(f.state().fileNames, QStringList{"a.Node"});
+
+        f.catalogue.put("Sub/b.Node", "1\r\n");
+        f.catalogue.mkdir("Sub/Later");
+        f.browser.selectKind(EntryKind::FileLink);
+        f.browser.selectKind(EntryKind::ValueNode);
+        QCOMPARE(f.state().fileNames, (QStringList{"a.Node", "b.Node"}));
+        f.browser.setBranchPath(f.catalogue.root());
+        f.browser.setBranchPath(sub);
+        QCOMPARE(f.state().dirBranches, (QStringList{"Inner", "Later"}));
     }
 
     void selectEntryFillsTheNameBox()

@@ -357,10 +357,20 @@ private slots:
         QCOMPARE(listBranches(joinPath(c.root(), "gone")), QStringList{});
     }
 
-    // The walk's one reading of a folder gives what the two listings give, links and hidden
-    // names included.
+    // One reading of a folder gives what the two listings give, links and hidden names included,
+    // for every entry (the walk) or for one kind's pattern (a branch being shown).
+    void oneReadingListsEntriesAndBranches_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("every entry") << "*" << 5;
+        QTest::newRow("one kind") << "*.Node" << 3;
+        QTest::newRow("none of its kind") << "*.Link.Port" << 0;
+    }
     void oneReadingListsEntriesAndBranches()
     {
+        QFETCH(QString, pattern);
+        QFETCH(int, entries);
         Catalogue c;
         for (const char* name : {"beta", "Alpha", ".hidden", "gamma/deeper"})
             c.mkdir(name);
@@ -369,10 +379,10 @@ private slots:
         QVERIFY(QFile::link(joinPath(c.root(), "beta"), joinPath(c.root(), "to folder")));
         QVERIFY(QFile::link(joinPath(c.root(), "b.Node"), joinPath(c.root(), "to file.Node")));
         QVERIFY(QFile::link(joinPath(c.root(), "gone"), joinPath(c.root(), "dangling")));
-        const FolderListing listing = listFolder(c.root());
-        QCOMPARE(listing.entries, listEntries(c.root(), "*"));
+        const FolderListing listing = listFolder(c.root(), pattern);
+        QCOMPARE(listing.entries, listEntries(c.root(), pattern));
         QCOMPARE(listing.branches, listBranches(c.root()));
-        QCOMPARE(listing.entries.size(), 5);
+        QCOMPARE(listing.entries.size(), entries);
         QCOMPARE(listing.branches, (QStringList{"Alpha", "beta", "gamma", "to folder"}));
         QCOMPARE(listFolder(joinPath(c.root(), "gone")).entries, QStringList{});
     }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/DirList.h"
 
-#include "store/Listing.h"
 #include "store/Paths.h"
 
 #include <QPixmap>
@@ -37,7 +36,7 @@ QString DirList::itemPath(const QListWidgetItem* item)
     return item ? item->data(kPathRole).toString() : QString();
 }
 
-void DirList::setPath(const QString& path)
+void DirList::setPath(const QString& path, const QStringList& branches)
 {
     m_path = path;
     clear();
@@ -52,8 +51,7 @@ void DirList::setPath(const QString& path)
     }
     if (QListWidgetItem* current = item(count() - 1))
         setCurrentItem(current);
-    const QStringList folders = listBranches(path);
-    for (const QString& folder : folders) {
+    for (const QString& folder : branches) {
         auto* item = new QListWidgetItem(m_closedIcon, QString(depth, u' ') + folder, this);
         item->setData(kPathRole, childPath(path, folder));
         item->setToolTip(childPath(path, folder));

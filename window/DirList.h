@@ -17,10 +17,8 @@ public:
     explicit DirList(QWidget* parent = nullptr);
 
     QString path() const { return m_path; }
-    /// Shows path and re-reads its subfolders from disk.
-    void setPath(const QString& path);
-    /// Re-reads the current path's subfolders.
-    void reread() { setPath(m_path); }
+    /// Shows path as the chain of its folders, then branches, the folders inside it.
+    void setPath(const QString& path, const QStringList& branches);
 
     /// The full path an item stands for.
     static QString itemPath(const QListWidgetItem* item);

@@ -251,7 +251,7 @@ void Window::showField(Field field)
     const BrowserState& s = m_browser->state();
     switch (field) {
     case Field::DirPath:
-        m_dir->setPath(s.dirPath);
+        m_dir->setPath(s.dirPath, s.dirBranches);
         break;
     case Field::FileList:
         m_file->showEntries(s.fileFolder, s.fileNames);
@@ -360,11 +360,6 @@ void Window::setBoxColour(QWidget* box, BoxColour colour)
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::Base, base);
     box->setPalette(palette);
-}
-
-void Window::rereadBranchList()
-{
-    m_dir->reread();
 }
 
 void Window::placeCaret()

@@ -53,7 +53,6 @@ public:
 
     // BrowserView
     void showField(Field field) override;
-    void rereadBranchList() override;
     void placeCaret() override;
     void reportFailure(const QString& description, const QString& title) override;
     bool confirmCreateDatabase(const QString& path) override;

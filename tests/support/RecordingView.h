@@ -16,7 +16,6 @@ class RecordingView : public BrowserView
 {
 public:
     QList<Field> shown;
-    int branchListRereads = 0;
     int caretPlacements = 0;
     QList<FailureReport> failures;
     bool answerCreateDatabase = false;
@@ -29,7 +28,6 @@ public:
         if (onShow)
             onShow(field);
     }
-    void rereadBranchList() override { ++branchListRereads; }
     void placeCaret() override { ++caretPlacements; }
     void reportFailure(const QString& description, const QString& title) override
     {
