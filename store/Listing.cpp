@@ -138,6 +138,14 @@ quint64 bigEndianPrefix(const char* data, size_t length)
 // (when branches is given): QDirIterator and QDir::entryList stat every name, which triples the
 // time on folders of 100,000 entries. The files are sorted as bytes (UTF-8 sorts as its
 // characters do) before any is decoded.
+// A file name as QFile::decodeName gives it. On POSIX hosts Qt takes names to be UTF-8 whatever
+// the locale, so they are decoded as that directly: the general decoder costs several times as
+// much a name, which a folder of many entries pays on every listing.
+QString nameOf(const char* name, size_t length)
+{
+    return QString::fromUtf8(name, qsizetype(length));
+}
+
 QStringList readFolder(const QString& folder, const NameMatch* entries, QStringList* branches)
 {
     QStringList names;
@@ -161,7 +169,7 @@ QStringList readFolder(const QString& folder, const NameMatch* entries, QStringL
                              quint32(arena.size()), quint32(length)});
             arena.append(name, length);
         } else if (branches && type == S_IFDIR) {
-            branches->append(QFile::decodeName(name));
+            branches->append(nameOf(name, length));
         }
     }
     closedir(dir);
@@ -184,7 +192,7 @@ QStringList readFolder(const QString& folder, const NameMatch* entries, QStringL
     });
     names.reserve(qsizetype(found.size()));
     for (const NameKey& key : found)
-        names.append(QFile::decodeName(QByteArray::fromRawData(base + key.offset, key.length)));
+        names.append(nameOf(base + key.offset, key.length));
     return names;
 }
 

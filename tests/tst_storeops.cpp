@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -385,6 +386,33 @@ private slots:
         QCOMPARE(listing.entries.size(), entries);
         QCOMPARE(listing.branches, (QStringList{"Alpha", "beta", "gamma", "to folder"}));
         QCOMPARE(listFolder(joinPath(c.root(), "gone")).entries, QStringList{});
+    }
+
+    // Names are listed as Qt decodes file names, whatever their bytes: ASCII, UTF-8, and bytes
+    // that are not UTF-8 at all, in entries and branches alike.
+    void namesAreListedAsQtDecodesFileNames()
+    {
+        Catalogue c;
+        const QByteArray root = QFile::encodeName(c.root()) + '/';
+        const QList<QByteArray> names = {"plain", "caf\xc3\xa9", "bad\xff\xfe", "\xe2\x82\xac", "cut\xc3"};
+        QStringList entries;
+        QStringList branches;
+        for (const QByteArray& name : names) {
+            const int fd = ::open(root + name + ".Node", O_CREAT | O_WRONLY, 0644);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+            QCOMPARE(::mkdir(root + name, 0755), 0);
+            entries.append(QFile::decodeName(name + ".Node"));
+            branches.append(QFile::decodeName(name));
+        }
+        QStringList listed = listEntries(c.root(), "*.Node");
+        listed.sort();
+        entries.sort();
+        QCOMPARE(listed, entries);
+        QStringList listedBranches = listBranches(c.root());
+        listedBranches.sort();
+        branches.sort();
+        QCOMPARE(listedBranches, branches);
     }
 
     void listEntriesOfAMissingFolderIsEmpty()
