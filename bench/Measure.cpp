@@ -81,6 +81,16 @@ void reportAgainst(const QString& name, double ours, double floor, double target
                                .arg(ours <= target ? "PASS" : "MISS");
 }
 
+void reportContext(const QString& name, double ours, double floor, const QString& unit)
+{
+    QTextStream(stdout) << QString("%1 median=%2%3 floor=%4%3 ratio=%5 target=none\n")
+                               .arg(name, -28)
+                               .arg(ours, 0, 'f', 2)
+                               .arg(unit)
+                               .arg(floor, 0, 'f', 2)
+                               .arg(floor > 0 ? ours / floor : 0, 0, 'f', 3);
+}
+
 void reportValue(const QString& name, double value, double target, const QString& unit)
 {
     QTextStream(stdout) << QString("%1 value=%2%3 target<=%4%3 %5\n")

@@ -29,6 +29,8 @@ void report(const QString& name, double ours, double floor, double target,
 /// A line for a measure whose target is a time of its own, printed beside its floor.
 void reportAgainst(const QString& name, double ours, double floor, double target,
                    const QString& unit);
+/// A line that shows a ratio without a target: context for a measure that has one.
+void reportContext(const QString& name, double ours, double floor, const QString& unit = "ms");
 /// A line for a measure with no floor: the value against its target.
 void reportValue(const QString& name, double value, double target, const QString& unit);
 

@@ -47,7 +47,7 @@ namespace {
 constexpr int kRuns = 5;
 // A start-up is a few tens of milliseconds of a fresh process, where a busy host shows most:
 // more runs, taken in turns with their floors, steady the medians.
-constexpr int kStartUpRuns = 15;
+constexpr int kStartUpRuns = 101;
 constexpr int kListRuns = 9;
 constexpr int kPortRuns = 15;
 
@@ -236,8 +236,9 @@ void measureStartUp(const QString& temp)
         floor.append(timeChildUntilShown({"--child-bare-window"}));
         text.append(timeChildUntilShown({"--child-text-window"}));
     }
-    report("startup_window_shown", median(ours), median(floor), 1.2);
-    // Not a target: how much of the gap is the font system that any text on screen needs.
+    // Not a target: a window with no text never starts the font system, which any window
+    // showing a word pays for; the target is against such a window, below.
+    reportContext("startup_window_shown", median(ours), median(floor));
     report("startup_vs_text_window", median(ours), median(text), 1.2);
 }
 
