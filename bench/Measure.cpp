@@ -55,40 +55,45 @@ double cpuMs()
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+namespace {
+
+// The part every line against a floor starts with: name, both medians and their ratio.
+QString againstFloor(const QString& name, double ours, double floor, const QString& unit)
+{
+    return QString("%1 median=%2%3 floor=%4%3 ratio=%5")
+        .arg(name, -28)
+        .arg(ours, 0, 'f', 2)
+        .arg(unit)
+        .arg(floor, 0, 'f', 2)
+        .arg(floor > 0 ? ours / floor : 0, 0, 'f', 3);
+}
+
+QString verdict(double value, double target)
+{
+    return value <= target ? QStringLiteral("PASS") : QStringLiteral("MISS");
+}
+
+} // namespace
+
 void report(const QString& name, double ours, double floor, double target, const QString& unit)
 {
     const double ratio = floor > 0 ? ours / floor : 0;
-    QTextStream(stdout) << QString("%1 median=%2%3 floor=%4%3 ratio=%5 target<=%6 %7\n")
-                               .arg(name, -28)
-                               .arg(ours, 0, 'f', 2)
-                               .arg(unit)
-                               .arg(floor, 0, 'f', 2)
-                               .arg(ratio, 0, 'f', 3)
-                               .arg(target, 0, 'f', 2)
-                               .arg(ratio <= target ? "PASS" : "MISS");
+    QTextStream(stdout)
+        << againstFloor(name, ours, floor, unit)
+        << QString(" target<=%1 %2\n").arg(target, 0, 'f', 2).arg(verdict(ratio, target));
 }
 
 void reportAgainst(const QString& name, double ours, double floor, double target,
                    const QString& unit)
 {
-    QTextStream(stdout) << QString("%1 median=%2%3 floor=%4%3 ratio=%5 target<=%6%3 %7\n")
-                               .arg(name, -28)
-                               .arg(ours, 0, 'f', 2)
-                               .arg(unit)
-                               .arg(floor, 0, 'f', 2)
-                               .arg(floor > 0 ? ours / floor : 0, 0, 'f', 3)
-                               .arg(target, 0, 'f', 2)
-                               .arg(ours <= target ? "PASS" : "MISS");
+    QTextStream(stdout)
+        << againstFloor(name, ours, floor, unit)
+        << QString(" target<=%1%2 %3\n").arg(target, 0, 'f', 2).arg(unit, verdict(ours, target));
 }
 
 void reportContext(const QString& name, double ours, double floor, const QString& unit)
 {
-    QTextStream(stdout) << QString("%1 median=%2%3 floor=%4%3 ratio=%5 target=none\n")
-                               .arg(name, -28)
-                               .arg(ours, 0, 'f', 2)
-                               .arg(unit)
-                               .arg(floor, 0, 'f', 2)
-                               .arg(floor > 0 ? ours / floor : 0, 0, 'f', 3);
+    QTextStream(stdout) << againstFloor(name, ours, floor, unit) << " target=none\n";
 }
 
 void reportValue(const QString& name, double value, double target, const QString& unit)
@@ -98,7 +103,7 @@ void reportValue(const QString& name, double value, double target, const QString
                                .arg(value, 0, 'f', 2)
                                .arg(unit)
                                .arg(target, 0, 'f', 2)
-                               .arg(value <= target ? "PASS" : "MISS");
+                               .arg(verdict(value, target));
 }
 
 } // namespace bench
