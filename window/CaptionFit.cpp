@@ -109,6 +109,8 @@ QByteArray memoKey(const QFont& font, const QList<QAbstractButton*>& buttons)
 QFont fitCaptionsRemembered(const QFont& font, const QList<QAbstractButton*>& buttons,
                             const QString& memoFile)
 {
+    if (memoFile.isEmpty())
+        return fitCaptions(font, buttons);
     const QByteArray key = memoKey(font, buttons);
     QFile memo(memoFile);
     if (memo.open(QIODevice::ReadOnly)) {
@@ -135,7 +137,9 @@ QFont fitCaptionsRemembered(const QFont& font, const QList<QAbstractButton*>& bu
 
 QString captionFitMemoFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/caption-fit";
+    // No cache folder (no home to put it in): nothing is remembered.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return folder.isEmpty() ? QString() : folder + "/caption-fit";
 }
 
 } // namespace zorbelt

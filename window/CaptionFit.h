@@ -29,7 +29,8 @@ QFont fitCaptions(QFont font, const QList<QAbstractButton*>& buttons);
 QFont fitCaptionsRemembered(const QFont& font, const QList<QAbstractButton*>& buttons,
                             const QString& memoFile);
 
-/// Where the window remembers its caption size: a file in the user's cache folder.
+/// Where the window remembers its caption size: a file in the user's cache folder, or nothing
+/// where there is no such folder.
 QString captionFitMemoFile();
 
 } // namespace zorbelt

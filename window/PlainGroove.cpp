@@ -30,7 +30,7 @@ void PlainGroove::drawComplexControl(ComplexControl control, const QStyleOptionC
     QStyleOptionSlider rest = *bar;
     rest.subControls &= ~SC_ScrollBarGroove;
     // With nothing to scroll the style draws a slider the whole groove long, blended like the
-    // groove; the bar shows its arrows only, as a bar with no range does elsewhere.
+    // groove: the bar shows its arrows and an empty groove instead.
     if (bar->minimum == bar->maximum)
         rest.subControls &= ~SC_ScrollBarSlider;
     QProxyStyle::drawComplexControl(control, &rest, painter, widget);
