@@ -7,10 +7,10 @@ namespace zorbelt {
 
 /// @brief A captioned frame around a group of controls, drawn as an etched line with its caption
 /// set into the top edge; assistive tools see a named group. The controls inside have fixed
-/// places, so the frame lays nothing out. Qt's group box would: it measures its caption in a
-/// bold face at every font change, and the style draws its frame from an image file, blended in
-/// worker threads; on the way to the first window that is two font engines and the image plugins,
-/// for a line and a caption.
+/// places, so the frame lays nothing out. Qt's group box would: it measures its caption through
+/// the style when it is made and at every font change, and the style draws its frame from an
+/// image file, blended in worker threads; on the way to the first window that is a font engine
+/// for the desktop's size and the image plugins, for a line and a caption.
 class Frame : public QWidget
 {
     Q_OBJECT
