@@ -4,8 +4,9 @@
 #include "browser/BrowserState.h"
 #include "browser/BrowserView.h"
 #include "links/LinkServices.h"
-#include "store/Listing.h"
 #include "store/TextEncoding.h"
+
+#include <optional>
 
 namespace zorbelt {
 
@@ -69,10 +70,14 @@ private:
     BrowserState m_state;
     /// The entries that the reading of a new branch found for the pattern shown then, kept
     /// for the entry list that follows it in the same change: one reading of a large folder
-    /// serves both lists. Empty folder when there is none.
-    FolderListing m_branchListing;
-    QString m_branchListingFolder;
-    QString m_branchListingPattern;
+    /// serves both lists.
+    struct ListedEntries
+    {
+        QString folder;
+        QString pattern;
+        QStringList names;
+    };
+    std::optional<ListedEntries> m_listedEntries;
     /// The entry last opened or saved, and the encoding its file is in: a save of it keeps that
     /// encoding; any other entry is written in the host's.
     QString m_openedPath;

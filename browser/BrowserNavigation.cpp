@@ -5,6 +5,7 @@
 #include "links/LinkRefresh.h"
 #include "store/EntryReader.h"
 #include "store/Failure.h"
+#include "store/Listing.h"
 #include "store/Paths.h"
 
 namespace zorbelt {
@@ -14,15 +15,13 @@ void Browser::setBranchPath(const QString& path)
     if (path == m_state.dirPath)
         return;
     m_state.dirPath = path;
-    m_branchListing = listFolder(path, m_state.filePattern);
-    m_branchListingFolder = path;
-    m_branchListingPattern = m_state.filePattern;
-    m_state.dirBranches = m_branchListing.branches;
+    FolderListing listing = listFolder(path, m_state.filePattern);
+    m_state.dirBranches = std::move(listing.branches);
+    m_listedEntries = ListedEntries{path, m_state.filePattern, std::move(listing.entries)};
     m_view.showField(Field::DirPath);
     changeBranch();
     // What was read belongs to this change only: a later list reads the folder again.
-    m_branchListingFolder.clear();
-    m_branchListing = {};
+    m_listedEntries.reset();
 }
 
 void Browser::rereadBranches()

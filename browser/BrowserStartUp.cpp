@@ -4,11 +4,10 @@
 
 #include "store/Branches.h"
 #include "store/Failure.h"
+#include "store/Listing.h"
 #include "store/Locations.h"
 
 #include <QFileInfo>
-
-#include <utility>
 
 namespace zorbelt {
 
@@ -98,10 +97,10 @@ void Browser::setFilePattern(const QString& pattern)
 
 void Browser::rereadFileList()
 {
-    if (!m_branchListingFolder.isEmpty() && m_state.fileFolder == m_branchListingFolder &&
-        m_state.filePattern == m_branchListingPattern) {
-        m_state.fileNames = std::exchange(m_branchListing.entries, {});
-        m_branchListingFolder.clear();
+    if (m_listedEntries && m_listedEntries->folder == m_state.fileFolder &&
+        m_listedEntries->pattern == m_state.filePattern) {
+        m_state.fileNames = std::move(m_listedEntries->names);
+        m_listedEntries.reset();
     } else {
         m_state.fileNames = listEntries(m_state.fileFolder, m_state.filePattern);
     }

@@ -134,10 +134,6 @@ quint64 bigEndianPrefix(const char* data, size_t length)
     return value;
 }
 
-// One plain readdir walk gives the files that match (when entries is given) and the folders
-// (when branches is given): QDirIterator and QDir::entryList stat every name, which triples the
-// time on folders of 100,000 entries. The files are sorted as bytes (UTF-8 sorts as its
-// characters do) before any is decoded.
 // A file name as QFile::decodeName gives it. On POSIX hosts Qt takes names to be UTF-8 whatever
 // the locale, so they are decoded as that directly: the general decoder costs several times as
 // much a name, which a folder of many entries pays on every listing.
@@ -146,6 +142,10 @@ QString nameOf(const char* name, size_t length)
     return QString::fromUtf8(name, qsizetype(length));
 }
 
+// One plain readdir walk gives the files that match (when entries is given) and the folders
+// (when branches is given): QDirIterator and QDir::entryList stat every name, which triples the
+// time on folders of 100,000 entries. The files are sorted as bytes (UTF-8 sorts as its
+// characters do) before any is decoded.
 QStringList readFolder(const QString& folder, const NameMatch* entries, QStringList* branches)
 {
     QStringList names;

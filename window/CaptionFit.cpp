@@ -50,10 +50,9 @@ bool captionsFit(const QList<QAbstractButton*>& buttons, const QFont& font)
 
 QFont fitCaptions(QFont font, const QList<QAbstractButton*>& buttons)
 {
-    auto fits = [&](const QFont& f) { return captionsFit(buttons, f); };
     // A face given in pixels, or already at the smallest size, is kept as it is.
     const qreal original = font.pointSizeF();
-    if (original <= 6.0 || fits(font))
+    if (original <= 6.0 || captionsFit(buttons, font))
         return font;
     // Text width grows with the point size, so one measurement gives the size to try first;
     // the margins around the text stay as they are.
@@ -78,7 +77,7 @@ QFont fitCaptions(QFont font, const QList<QAbstractButton*>& buttons)
     while (low <= high) {
         const int middle = (low + high) / 2;
         font.setPointSizeF(sizeAt(middle));
-        if (fits(font)) {
+        if (captionsFit(buttons, font)) {
             best = middle;
             low = middle + 1;
         } else {

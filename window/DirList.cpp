@@ -52,9 +52,10 @@ void DirList::setPath(const QString& path, const QStringList& branches)
     if (QListWidgetItem* current = item(count() - 1))
         setCurrentItem(current);
     for (const QString& folder : branches) {
+        const QString child = childPath(path, folder);
         auto* item = new QListWidgetItem(m_closedIcon, QString(depth, u' ') + folder, this);
-        item->setData(kPathRole, childPath(path, folder));
-        item->setToolTip(childPath(path, folder));
+        item->setData(kPathRole, child);
+        item->setToolTip(child);
     }
 }
 

@@ -94,9 +94,9 @@ private:
     QCheckBox* m_lvap = nullptr;
     FindWindow* m_find = nullptr;
 
-    QString m_shownValue; ///< the value text as last put into xValue, CR LF line ends
-    bool m_valueEdited = false;
-    bool m_valueFontApplied = false;   ///< the user changed xValue since then
+    QString m_shownValue;              ///< the value text as last put into xValue, CR LF line ends
+    bool m_valueEdited = false;        ///< the user changed xValue since then
+    bool m_valueFontApplied = false;   ///< the value boxes have their own face
     std::optional<QString> m_linkText; ///< the text the link view shows, when it shows one
 };
 
