@@ -578,15 +578,31 @@ private slots:
         QCOMPARE(Catalogue::read(entry("Odd.Node")), QByteArray("a\xA0" "b\r\n\x80\r\nc\r\nd\r\n"));
     }
 
+    // A branch opens with a double click or with Return on it; a folder above the root brings
+    // the path back to the root.
+    void navigateThroughTheBranchList_data()
+    {
+        QTest::addColumn<bool>("keys");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("keys") << true;
+    }
     void navigateThroughTheBranchList()
     {
+        QFETCH(bool, keys);
         auto* dir = control<DirList>("Dir");
-        clickItem(dir, "Contacts", true);
+        auto open = [&](const QString& name, Qt::Key move) {
+            if (!keys)
+                return clickItem(dir, name, true);
+            dir->setFocus();
+            QTest::keyClick(dir, move);
+            QCOMPARE(dir->currentItem()->text().trimmed(), name);
+            QTest::keyClick(dir, Qt::Key_Return);
+        };
+        open("Contacts", Qt::Key_End);
         QCOMPARE(m_window->browser().state().dirPath, entry("Contacts"));
         QCOMPARE(dir->path(), entry("Contacts"));
         QVERIFY(indexOf(control<QListView>("File"), "Anna.Node").isValid());
-        // The folder holding the root brings the path back to the root.
-        clickItem(dir, "my prog", true);
+        open(keys ? "/" : "my prog", Qt::Key_Home);
         QCOMPARE(dir->path(), m_catalogue->root());
         QVERIFY(indexOf(control<QListView>("File"), "Shopping.Node").isValid());
     }
