@@ -4,6 +4,7 @@
 #include "browser/BrowserState.h"
 #include "browser/BrowserView.h"
 #include "links/LinkServices.h"
+#include "store/FileStamp.h"
 #include "store/TextEncoding.h"
 
 #include <optional>
@@ -43,6 +44,8 @@ public:
 
     void addItem();
     void removeItem();
+    /// Update: writes the value box (or the target) over the entry, unless another writer
+    /// changed it since it was opened here; then the user is asked first.
     void saveEntry();
     void refreshLink();
 
@@ -53,6 +56,7 @@ public:
     {
         m_state.xValueText = text;
         m_state.xValueLines.reset();
+        m_state.xValueEdited = true;
     }
     void setLvap(bool on) { m_state.lvap = on; }
 
@@ -62,6 +66,9 @@ private:
     void rereadFileList();
     void rereadBranches();
     void setNameBox(const QString& text);
+    /// Shows the entry as it is on disk now, dropping what was typed; a gone entry empties the
+    /// box.
+    void reloadEntry();
     QString entryPath() const;
 
     BrowserView& m_view;
@@ -80,8 +87,18 @@ private:
     std::optional<ListedEntries> m_listedEntries;
     /// The entry last opened or saved, and the encoding its file is in: a save of it keeps that
     /// encoding; any other entry is written in the host's.
-    QString m_openedPath;
-    TextEncoding m_openedEncoding = kHostEncoding;
+    struct OpenedEntry
+    {
+        QString path;
+        TextEncoding encoding = kHostEncoding;
+        FileStamp seen; ///< the file as last read or written here
+    };
+    OpenedEntry m_opened;
+    /// What this window last saw of the entry at path: nothing when it never read it.
+    FileStamp seenAt(const QString& path) const
+    {
+        return path == m_opened.path ? m_opened.seen : FileStamp{};
+    }
 };
 
 } // namespace zorbelt

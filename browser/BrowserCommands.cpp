@@ -41,6 +41,57 @@ void refuseNameOutsideBranch(const QString& name)
     }
 }
 
+// A catalogue travels: copied to a USB stick, synced to another machine, opened where file names
+// follow the stricter rules of FAT, exFAT and Windows. A name those cannot hold would be made here
+// and then fail there (or fail here already, with a misleading word from the drive), so a new
+// name is held to those rules. Names that already exist still list and open.
+void refuseNonPortableName(const QString& name)
+{
+    static const QString kForbidden = QStringLiteral("\\:*?\"<>|");
+    for (const QChar c : name) {
+        if (kForbidden.contains(c)) {
+            throw Failure(QStringLiteral("\"%1\" holds \"%2\", which file names on USB sticks "
+                                         "and Windows cannot hold. Choose a name without it.")
+                              .arg(name, c));
+        }
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            throw Failure(QStringLiteral("\"%1\" holds a control character (U+%2), which file "
+                                         "names on USB sticks and Windows cannot hold.")
+                              .arg(name)
+                              .arg(c.unicode(), 4, 16, QLatin1Char('0')));
+        }
+    }
+    if (name.endsWith(u'.') || name.endsWith(u' ')) {
+        throw Failure(QStringLiteral("\"%1\" ends in %2, which file names on USB sticks and "
+                                     "Windows cannot end in.")
+                          .arg(name, name.endsWith(u'.') ? QStringLiteral("a dot")
+                                                         : QStringLiteral("a blank")));
+    }
+    // Most file systems hold 255 bytes a name; past it some say only "Bad message".
+    const qsizetype bytes = name.toUtf8().size();
+    if (bytes > 255) {
+        throw Failure(QStringLiteral("The name is %1 bytes long; file names hold at most 255.")
+                          .arg(bytes));
+    }
+}
+
+// The value box shows "[Empty]" for an entry without values: that line is the window's, not a
+// value. Only lines that are the placeholder and nothing else (any case, blanks around it) are
+// dropped; a value that merely holds the word is the user's and is kept.
+bool isPlaceholder(QStringView line)
+{
+    return line.trimmed().compare(QLatin1String("[Empty]"), Qt::CaseInsensitive) == 0;
+}
+
+QString withoutPlaceholderLines(const QString& text)
+{
+    if (!text.contains(QLatin1String("[Empty]"), Qt::CaseInsensitive))
+        return text; // a large value is not split for nothing
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    lines.removeIf([](const QString& line) { return isPlaceholder(line); });
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 } // namespace
 
 void Browser::addItem()
@@ -50,11 +101,14 @@ void Browser::addItem()
         if (m_state.selectedKind != EntryKind::Branch) {
             setNameBox(completeEntryName(m_state.fnText, m_state.filePattern));
             refuseHiddenName(m_state.fnText);
-            createEntry(entryPath());
-            m_openedPath.clear(); // a new entry, whatever stood under its name before
+            refuseNonPortableName(m_state.fnText);
+            // A new entry, whatever stood under its name before: its content is known here, so
+            // an Update that follows writes over nothing unseen.
+            m_opened = OpenedEntry{entryPath(), kHostEncoding, createEntry(entryPath())};
             rereadFileList();
         } else {
             refuseHiddenName(m_state.fnText);
+            refuseNonPortableName(m_state.fnText);
             createBranch(joinPath(m_state.dirPath, m_state.fnText));
             rereadBranches();
         }
@@ -80,33 +134,58 @@ void Browser::removeItem()
         m_view.reportFailure(failure.description(), kCantRemove);
         return;
     }
-    m_openedPath.clear();
+    m_opened = {};
     setNameBox(QString());
 }
 
 void Browser::saveEntry()
 {
     const bool value = m_state.selectedKind == EntryKind::ValueNode;
-    QString text = value ? m_state.xValueText : m_state.yValueText;
+    QString text;
+    QString path;
     try {
         refuseNameOutsideBranch(m_state.fnText);
-        if (text.contains(QLatin1String("[Empty]"), Qt::CaseInsensitive)) {
-            text.clear();
-        } else if (value) {
+        refuseNonPortableName(m_state.fnText);
+        if (value) {
+            text = withoutPlaceholderLines(m_state.xValueText);
             // Opening shows every value followed by CR LF and the write adds one more: without
             // this each unchanged save would grow the list by one empty value.
             if (text.endsWith(QLatin1String("\r\n")))
                 text.chop(2);
             text = valueTextForSaving(text);
         } else {
-            text = targetTextForSaving(text);
+            text = isPlaceholder(m_state.yValueText) ? QString()
+                                                     : targetTextForSaving(m_state.yValueText);
         }
-        const QString path = entryPath();
-        const TextEncoding kept = path == m_openedPath ? m_openedEncoding : kHostEncoding;
-        m_openedEncoding = writeEntryText(path, text, kept);
-        m_openedPath = path;
+        path = entryPath();
     } catch (const Failure& failure) {
         m_view.reportFailure(failure.description(), kCantUpdate);
+        return;
+    }
+
+    bool overwrite = false;
+    for (;;) {
+        try {
+            const TextEncoding kept = path == m_opened.path ? m_opened.encoding : kHostEncoding;
+            const SavedEntry saved = saveEntryText(path, text, kept, seenAt(path), overwrite);
+            m_opened = OpenedEntry{path, saved.encoding, saved.stamp};
+            m_state.xValueEdited = false; // what the box holds is what is on disk now
+            return;
+        } catch (const StaleEntry& stale) {
+            switch (m_view.askStaleEntry(stale.description(), kCantUpdate)) {
+            case StaleAnswer::Overwrite:
+                overwrite = true;
+                continue;
+            case StaleAnswer::Reload:
+                reloadEntry();
+                return;
+            case StaleAnswer::Cancel:
+                return;
+            }
+        } catch (const Failure& failure) {
+            m_view.reportFailure(failure.description(), kCantUpdate);
+            return;
+        }
     }
 }
 

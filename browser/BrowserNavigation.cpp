@@ -55,6 +55,7 @@ void Browser::openEntry()
 {
     m_state.xValueText.clear();
     m_state.xValueLines.reset();
+    m_state.xValueEdited = false;
     m_state.yValueText.clear();
     m_view.showField(Field::Value);
     m_view.showField(Field::Target);
@@ -63,8 +64,7 @@ void Browser::openEntry()
     try {
         EntryContent content = readEntry(entryPath());
         items = std::move(content.items);
-        m_openedPath = entryPath();
-        m_openedEncoding = content.encoding;
+        m_opened = OpenedEntry{entryPath(), content.encoding, std::move(content.stamp)};
     } catch (const Failure& failure) {
         m_view.reportFailure(failure.description(), kCantOpenNode);
         return;
@@ -94,6 +94,21 @@ void Browser::openEntry()
 
     if (!empty)
         refreshLink();
+}
+
+void Browser::reloadEntry()
+{
+    if (stampOf(entryPath()).exists) {
+        openEntry();
+        return;
+    }
+    // Gone: what is on disk is nothing, and the list says so too.
+    m_opened = {};
+    m_state.xValueText.clear();
+    m_state.xValueLines.reset();
+    m_state.xValueEdited = false;
+    m_view.showField(Field::Value);
+    rereadFileList();
 }
 
 void Browser::refreshLink()

@@ -73,6 +73,7 @@ void Browser::clearFields()
 {
     m_state.xValueText.clear();
     m_state.xValueLines.reset();
+    m_state.xValueEdited = false;
     m_view.showField(Field::Value);
     m_state.yValueText.clear();
     m_view.showField(Field::Target);

@@ -40,6 +40,8 @@ struct BrowserState
     /// xValue: a link's result read from its file as it is shown; when set it comes before
     /// xValueText, which then holds nothing.
     std::shared_ptr<const TextLines> xValueLines;
+    /// xValue: the user typed into it since it last showed an entry's content
+    bool xValueEdited = false;
     bool xValueEnabled = true;
     bool xValueLocked = false;
     BoxColour xValueColour = BoxColour::WindowBackground;

@@ -17,6 +17,14 @@ enum class Field
     Buttons,  ///< freshenEnabled, updateEnabled
 };
 
+/// What the user chose when a save found the entry changed by someone else.
+enum class StaleAnswer
+{
+    Overwrite, ///< save the box as it stands
+    Reload,    ///< show what is on disk, dropping the typed text
+    Cancel,    ///< write nothing and keep the typed text
+};
+
 /// @brief How the browser reaches the window: it never touches a control itself.
 class BrowserView
 {
@@ -29,6 +37,9 @@ public:
     virtual void placeCaret() = 0;
     /// A command failed: show description under title, with a stop icon and one OK button.
     virtual void reportFailure(const QString& description, const QString& title) = 0;
+    /// A save found the entry not as it was opened (description says how): what now? Cancel is
+    /// the default and what closing the question means.
+    virtual StaleAnswer askStaleEntry(const QString& description, const QString& title) = 0;
     /// The database folder is missing: may it be created? No ends the program.
     virtual bool confirmCreateDatabase(const QString& path) = 0;
 };

@@ -1,24 +1,63 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/EntryFile.h"
 
-#include "store/Failure.h"
 #include "store/FileWrite.h"
+#include "store/FolderLock.h"
+#include "store/Paths.h"
 
 #include <QFile>
 
 namespace zorbelt {
 
-TextEncoding writeEntryText(const QString& path, const QString& text, TextEncoding encoding)
+namespace {
+
+QString staleDescription(DiskChange change, const QString& name)
+{
+    switch (change) {
+    case DiskChange::Changed:
+        return QStringLiteral("%1 was changed on disk since you opened it.").arg(name);
+    case DiskChange::Removed:
+        return QStringLiteral("%1 was removed from disk since you opened it.").arg(name);
+    case DiskChange::Unopened:
+        return QStringLiteral("%1 already exists on disk, and this window has not opened it.")
+            .arg(name);
+    case DiskChange::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+SavedEntry writeEntryText(const QString& path, const QString& text, TextEncoding encoding)
 {
     EncodedText encoded = encodeText(text, encoding);
     encoded.bytes.append("\r\n");
-    replaceFileContent(path, encoded.bytes);
-    return encoded.encoding;
+    SavedEntry saved;
+    saved.stamp = replaceFileContent(path, encoded.bytes);
+    saved.stamp.digest = contentDigest(encoded.bytes);
+    saved.encoding = encoded.encoding;
+    return saved;
 }
 
-void createEntry(const QString& path)
+SavedEntry saveEntryText(const QString& path, const QString& text, TextEncoding encoding,
+                         const FileStamp& seen, bool overwrite)
 {
-    createFileWithContent(path, QByteArrayLiteral("[New]\r\n"));
+    const FolderLock lock(path.contains(kSeparator) ? parentPath(path) : QStringLiteral("."));
+    if (!overwrite) {
+        const DiskChange change = compareWithDisk(path, seen);
+        if (change != DiskChange::None)
+            throw StaleEntry(change, staleDescription(change, lastComponent(path)));
+    }
+    return writeEntryText(path, text, encoding);
+}
+
+FileStamp createEntry(const QString& path)
+{
+    const QByteArray content = QByteArrayLiteral("[New]\r\n");
+    FileStamp stamp = createFileWithContent(path, content);
+    stamp.digest = contentDigest(content);
+    return stamp;
 }
 
 void deleteEntry(const QString& path)

@@ -1,22 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/Failure.h"
+#include "store/FileStamp.h"
 #include "store/TextEncoding.h"
 
 #include <QString>
 
 namespace zorbelt {
 
+/// @brief What a save wrote: the encoding chosen and the entry as it now stands on disk.
+struct SavedEntry
+{
+    TextEncoding encoding = kHostEncoding;
+    FileStamp stamp;
+};
+
 /// Replaces the file's content with text followed by CR LF, in `encoding` (the one the entry was
-/// read in, or kHostEncoding for a new one) where that holds the text, else in UTF-8; returns the
-/// encoding written. The new content goes to a temporary file that is renamed over the entry, so
-/// a failed write (full disk, refused folder) leaves the old file whole. Throws Failure with the
-/// host's description.
-TextEncoding writeEntryText(const QString& path, const QString& text, TextEncoding encoding);
+/// read in, or kHostEncoding for a new one) where that holds the text, else in UTF-8. The new
+/// content goes to a temporary file that is renamed over the entry, so a failed write (full
+/// disk, refused folder) leaves the old file whole. Throws Failure with the host's description.
+SavedEntry writeEntryText(const QString& path, const QString& text, TextEncoding encoding);
+
+/// @brief A save refused because the entry on disk is not what the window saw.
+class StaleEntry : public Failure
+{
+public:
+    StaleEntry(DiskChange change, QString description)
+        : Failure(std::move(description)), m_change(change)
+    {
+    }
+    DiskChange change() const { return m_change; }
+
+private:
+    DiskChange m_change;
+};
+
+/// writeEntryText, but only over what was seen: the entry is compared with seen first and, when
+/// another writer changed, replaced or removed it (or something the window never read stands
+/// under the name), nothing is written and StaleEntry says what happened. With overwrite the
+/// comparison is skipped. The comparison and the write run under a lock of the folder that every
+/// save of this program takes, so two saves of one entry cannot both pass it.
+SavedEntry saveEntryText(const QString& path, const QString& text, TextEncoding encoding,
+                         const FileStamp& seen, bool overwrite);
 
 /// Creates a new entry holding "[New]" (plain ASCII, the same in every encoding). Refuses a name
-/// that already exists ("File exists") rather than emptying what the user had there.
-void createEntry(const QString& path);
+/// that already exists ("File exists") rather than emptying what the user had there. Returns
+/// the new entry's stamp, digest included.
+FileStamp createEntry(const QString& path);
 
 /// Deletes the entry file; fails if it is missing, is a folder or cannot be deleted.
 void deleteEntry(const QString& path);

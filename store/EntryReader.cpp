@@ -96,7 +96,7 @@ QStringList parseItems(const QByteArray& bytes)
     return parseEntry(bytes).items;
 }
 
-QByteArray readEntryBytes(const QString& path)
+QByteArray readEntryBytes(const QString& path, FileStamp* stamp)
 {
     auto tooLarge = [](qint64 size) {
         return Failure(QStringLiteral("The entry holds %1 MiB of text; the value box holds at most "
@@ -144,13 +144,24 @@ QByteArray readEntryBytes(const QString& path)
         got += n;
     }
     bytes.truncate(got);
+    if (stamp)
+        *stamp = stampFromHost(info);
 #endif
+#ifdef Q_OS_WIN
+    if (stamp)
+        *stamp = stampOf(path);
+#endif
+    if (stamp)
+        stamp->digest = contentDigest(bytes);
     return bytes;
 }
 
 EntryContent readEntry(const QString& path)
 {
-    return parseEntry(readEntryBytes(path));
+    FileStamp stamp;
+    EntryContent content = parseEntry(readEntryBytes(path, &stamp));
+    content.stamp = std::move(stamp);
+    return content;
 }
 
 QStringList readItems(const QString& path)

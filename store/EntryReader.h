@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/FileStamp.h"
 #include "store/TextEncoding.h"
 
 #include <QByteArray>
@@ -23,6 +24,7 @@ struct EntryContent
 {
     QStringList items;
     TextEncoding encoding = kHostEncoding;
+    FileStamp stamp; ///< the file as it was read, its digest included
 };
 
 /// parseItems of the bytes in the encoding detectEncoding finds, its mark left out.
@@ -33,10 +35,12 @@ EntryContent parseEntry(const QByteArray& bytes);
 inline constexpr qint64 kMaxEntryBytes = qint64(32) << 20;
 
 /// The bytes of an entry file. Refuses a folder, a device or a pipe (which may never end) and a
-/// file above kMaxEntryBytes, without reading it. Throws Failure with the reason.
-QByteArray readEntryBytes(const QString& path);
+/// file above kMaxEntryBytes, without reading it. Throws Failure with the reason. When stamp is
+/// given it receives the file's identity as it was before the read (a write during the read then
+/// shows as a change) and the digest of the bytes read.
+QByteArray readEntryBytes(const QString& path, FileStamp* stamp = nullptr);
 
-/// readEntryBytes, then parseEntry.
+/// readEntryBytes, then parseEntry, with the file's stamp.
 EntryContent readEntry(const QString& path);
 /// The items of readEntry.
 QStringList readItems(const QString& path);

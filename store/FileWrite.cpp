@@ -4,8 +4,11 @@
 #include "store/Failure.h"
 #include "store/Paths.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSysInfo>
 
 #include <cerrno>
 
@@ -19,6 +22,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <csignal>
 #include <unistd.h>
 #endif
 
@@ -27,35 +31,81 @@ namespace zorbelt {
 namespace {
 
 const QString kTemporaryMark = QStringLiteral(".zorbelt-save-");
+constexpr int kTagLength = 6;
 
 QString randomTag()
 {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QString tag(6, Qt::Uninitialized);
+    QString tag(kTagLength, Qt::Uninitialized);
     for (QChar& c : tag)
         c = QLatin1Char(kLetters[QRandomGenerator::global()->bounded(36)]);
     return tag;
 }
 
-// ".name.zorbelt-save-xxxxxx": hidden, so no list shows it, and recognisable as ours.
-QString temporaryName(const QString& name)
+// The host's name as it may stand in a file name: a network folder is shared between hosts, and
+// a leftover is judged by whether its maker is gone, which only the maker's host can tell.
+QString thisHost()
 {
-    return u'.' + name + kTemporaryMark + randomTag();
+    static const QString host = [] {
+        QString name = QSysInfo::machineHostName();
+        for (QChar& c : name) {
+            if (!c.isLetterOrNumber() && c != u'.')
+                c = u'_';
+        }
+        return name.isEmpty() ? QStringLiteral("host") : name;
+    }();
+    return host;
 }
 
 } // namespace
 
+// ".name.zorbelt-save-HOST-PID-xxxxxx": hidden, so no list shows it, recognisable as ours, and
+// naming the process that writes it.
+QString saveTemporaryNameFor(const QString& name)
+{
+    return u'.' + name + kTemporaryMark + thisHost() + u'-' +
+           QString::number(QCoreApplication::applicationPid()) + u'-' + randomTag();
+}
+
 bool isSaveTemporaryName(const QString& name)
 {
     const qsizetype mark = name.lastIndexOf(kTemporaryMark);
-    return name.startsWith(u'.') && mark > 0 && name.size() == mark + kTemporaryMark.size() + 6;
+    return name.startsWith(u'.') && mark > 0 &&
+           name.size() >= mark + kTemporaryMark.size() + kTagLength &&
+           (name.size() == mark + kTemporaryMark.size() + kTagLength ||
+            name.at(name.size() - kTagLength - 1) == u'-');
+}
+
+SaveTemporaryMaker saveTemporaryMaker(const QString& name)
+{
+    SaveTemporaryMaker maker;
+    if (!isSaveTemporaryName(name))
+        return maker;
+    const qsizetype start = name.lastIndexOf(kTemporaryMark) + kTemporaryMark.size();
+    // HOST-PID before the tag; a name of the older form (the tag alone) names no maker.
+    const QString middle = name.mid(start, name.size() - kTagLength - 1 - start);
+    const qsizetype dash = middle.lastIndexOf(u'-');
+    if (dash <= 0)
+        return maker;
+    bool ok = false;
+    const qint64 pid = middle.mid(dash + 1).toLongLong(&ok);
+    if (!ok || pid <= 0)
+        return maker;
+    maker.host = middle.left(dash);
+    maker.pid = pid;
+    return maker;
+}
+
+bool isThisHost(const QString& host)
+{
+    return host == thisHost();
 }
 
 #ifdef Q_OS_WIN
 
 // The host has no unnamed files and no advisory locks: QSaveFile, with its buffer flushed and
 // checked here, since commit() does not report a failure of the flush it makes itself.
-void replaceFileContent(const QString& path, const QByteArray& bytes)
+FileStamp replaceFileContent(const QString& path, const QByteArray& bytes)
 {
     if (QFileInfo(path).isDir())
         throw Failure::fromErrno(EISDIR);
@@ -70,9 +120,10 @@ void replaceFileContent(const QString& path, const QByteArray& bytes)
     }
     if (!file.commit())
         throw Failure(file.errorString());
+    return stampOf(path);
 }
 
-void createFileWithContent(const QString& path, const QByteArray& bytes)
+FileStamp createFileWithContent(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
@@ -83,6 +134,8 @@ void createFileWithContent(const QString& path, const QByteArray& bytes)
         file.remove();
         throw Failure(description);
     }
+    file.close();
+    return stampOf(path);
 }
 
 int clearSaveLeftovers(const QString&)
@@ -138,7 +191,7 @@ QByteArray nameUnnamed(int fd, const QString& folder, const QString& name)
 {
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
     for (;;) {
-        const QByteArray temporary = hostName(joinPath(folder, temporaryName(name)));
+        const QByteArray temporary = hostName(joinPath(folder, saveTemporaryNameFor(name)));
         if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(),
                      AT_SYMLINK_FOLLOW) == 0)
             return temporary;
@@ -156,7 +209,7 @@ QByteArray nameUnnamed(int fd, const QString& folder, const QString& name)
 int openNamed(const QString& folder, const QString& name, QByteArray& temporary)
 {
     for (;;) {
-        temporary = hostName(joinPath(folder, temporaryName(name)));
+        temporary = hostName(joinPath(folder, saveTemporaryNameFor(name)));
         const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             ::flock(fd, LOCK_EX);
@@ -172,18 +225,29 @@ bool unnamedUnsupported(int error)
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOENT;
 }
 
-void writeInPlace(const QByteArray& entry, const QByteArray& bytes)
+// What the written file is now, from its own descriptor.
+FileStamp stampOfDescriptor(int fd)
+{
+    struct stat info;
+    if (::fstat(fd, &info) != 0)
+        throw Failure::fromErrno(errno);
+    return stampFromHost(info);
+}
+
+FileStamp writeInPlace(const QByteArray& entry, const QByteArray& bytes)
 {
     Descriptor fd(::open(entry.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC));
     if (fd.get() < 0)
         throw Failure::fromErrno(errno);
     writeWhole(fd.get(), bytes);
+    const FileStamp stamp = stampOfDescriptor(fd.get());
     fd.close();
+    return stamp;
 }
 
 } // namespace
 
-void replaceFileContent(const QString& path, const QByteArray& bytes)
+FileStamp replaceFileContent(const QString& path, const QByteArray& bytes)
 {
     const QString folder = path.contains(kSeparator) ? parentPath(path) : QStringLiteral(".");
     const QString name = lastComponent(path);
@@ -210,10 +274,8 @@ void replaceFileContent(const QString& path, const QByteArray& bytes)
         // A folder that refuses new files while the entry is writable: the only case written in
         // place, since nothing else can be written at all. A save that opened and then failed is
         // never retried in place.
-        if (error == EACCES && exists) {
-            writeInPlace(entry, bytes);
-            return;
-        }
+        if (error == EACCES && exists)
+            return writeInPlace(entry, bytes);
         throw Failure::fromErrno(error);
     }
 
@@ -221,12 +283,15 @@ void replaceFileContent(const QString& path, const QByteArray& bytes)
         if (exists)
             ::fchmod(fd.get(), old.st_mode & 07777);
         writeWhole(fd.get(), bytes);
+        // A rename moves the file, not its content: the stamp taken here is the entry's after it.
+        const FileStamp stamp = stampOfDescriptor(fd.get());
         if (temporary.isEmpty())
             temporary = nameUnnamed(fd.get(), folder, name);
         if (::rename(temporary.constData(), entry.constData()) != 0)
             throw Failure::fromErrno(errno);
         temporary.clear();
         fd.close();
+        return stamp;
     } catch (const Failure&) {
         if (!temporary.isEmpty())
             ::unlink(temporary.constData());
@@ -234,7 +299,7 @@ void replaceFileContent(const QString& path, const QByteArray& bytes)
     }
 }
 
-void createFileWithContent(const QString& path, const QByteArray& bytes)
+FileStamp createFileWithContent(const QString& path, const QByteArray& bytes)
 {
     const QByteArray entry = hostName(path);
     Descriptor fd(::open(entry.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
@@ -242,29 +307,50 @@ void createFileWithContent(const QString& path, const QByteArray& bytes)
         throw Failure::fromErrno(errno);
     try {
         writeWhole(fd.get(), bytes);
+        const FileStamp stamp = stampOfDescriptor(fd.get());
         fd.close();
+        return stamp;
     } catch (const Failure&) {
         ::unlink(entry.constData()); // the file is ours and half made; leave no torn entry
         throw;
     }
 }
 
+namespace {
+
+// Whether the save that wrote this temporary is certainly over. Its maker may be on another host
+// of a network folder, where no lock of ours reaches: only the maker's own host can see that the
+// process is gone; anywhere else only an age no save comes near proves it.
+bool provablyDead(const QString& name, const struct stat& info, qint64 now)
+{
+    const SaveTemporaryMaker maker = saveTemporaryMaker(name);
+    if (maker.pid > 0 && isThisHost(maker.host) && ::kill(pid_t(maker.pid), 0) != 0 &&
+        errno == ESRCH)
+        return true;
+    return now - qint64(info.st_mtim.tv_sec) > kLeftoverAgeSeconds;
+}
+
+} // namespace
+
 int clearSaveLeftovers(const QString& folder)
 {
     DIR* dir = ::opendir(hostName(folder).constData());
     if (!dir)
         return 0;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
     int cleared = 0;
     while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_name[0] != '.' || !isSaveTemporaryName(QFile::decodeName(entry->d_name)))
+        const QString name = QFile::decodeName(entry->d_name);
+        if (entry->d_name[0] != '.' || !isSaveTemporaryName(name))
             continue;
         const int fd =
             ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
-        // A save in progress holds its lock until its temporary is renamed away.
+        // A save in progress on this host also holds its lock until its temporary is renamed
+        // away.
         struct stat info;
-        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && provablyDead(name, info, now) &&
             ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)
             ++cleared;
         ::close(fd);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/FileStamp.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,18 +19,35 @@ namespace zorbelt {
 /// is written where the host allows it; otherwise, and for the instant between naming and
 /// renaming, it is a hidden file the next save in the folder recognises and clears. A folder that
 /// refuses new files (no write permission) while the file itself is writable is written in place.
-/// Throws Failure with the host's description.
-void replaceFileContent(const QString& path, const QByteArray& bytes);
+/// Returns what the entry is after the save. Throws Failure with the host's description.
+FileStamp replaceFileContent(const QString& path, const QByteArray& bytes);
 
 /// Creates the file holding bytes; refuses a name that already exists ("File exists"). A file
-/// that could not be written whole is removed again.
-void createFileWithContent(const QString& path, const QByteArray& bytes);
+/// that could not be written whole is removed again. Returns what the new file is.
+FileStamp createFileWithContent(const QString& path, const QByteArray& bytes);
 
-/// Deletes the temporaries that killed saves left in folder; one a live save still writes is
-/// left alone. Returns how many were deleted.
+/// A temporary older than this is left over whoever made it: no save takes an hour.
+inline constexpr qint64 kLeftoverAgeSeconds = 60 * 60;
+
+/// Deletes the temporaries that killed saves left in folder, and only those provably dead: made
+/// by a process of this host that is gone (and holds no lock), or older than
+/// kLeftoverAgeSeconds. One another host's save may still be writing is left alone. Returns how
+/// many were deleted.
 int clearSaveLeftovers(const QString& folder);
 
 /// Whether name is one of the temporaries replaceFileContent writes.
 bool isSaveTemporaryName(const QString& name);
+
+/// The host and process a temporary's name says made it; pid 0 when it names none.
+struct SaveTemporaryMaker
+{
+    QString host;
+    qint64 pid = 0;
+};
+SaveTemporaryMaker saveTemporaryMaker(const QString& name);
+/// Whether host is this host's name as temporaries carry it.
+bool isThisHost(const QString& host);
+/// The name of a temporary this process would write for the entry called name.
+QString saveTemporaryNameFor(const QString& name);
 
 } // namespace zorbelt

@@ -173,7 +173,12 @@ private slots:
         QTest::newRow("values") << EntryKind::ValueNode << "a\r\nb\r\n" << "" << QByteArray("a\r\nb\r\n");
         QTest::newRow("typed without a final line end") << EntryKind::ValueNode << "a\r\nb" << "" << QByteArray("a\r\nb\r\n");
         QTest::newRow("placeholder in capitals") << EntryKind::ValueNode << "[EMPTY]\r\n" << "" << QByteArray("\r\n");
-        QTest::newRow("placeholder inside text") << EntryKind::ValueNode << "x[empty]y" << "" << QByteArray("\r\n");
+        QTest::newRow("placeholders with blanks, any case")
+            << EntryKind::ValueNode << " [empty] \r\n[EMPTY]\r\n" << "" << QByteArray("\r\n");
+        QTest::newRow("values typed under the placeholder are kept")
+            << EntryKind::ValueNode << "[Empty]\r\na\r\nb\r\n" << "" << QByteArray("a\r\nb\r\n");
+        QTest::newRow("a value holding the word is kept")
+            << EntryKind::ValueNode << "x[empty]y\r\n[Empty] list\r\n" << "" << QByteArray("x[empty]y\r\n[Empty] list\r\n");
         QTest::newRow("link writes the target, not the value")
             << EntryKind::FileLink << "resolved\r\n" << "/tmp/n.txt" << QByteArray("/tmp/n.txt\r\n");
         QTest::newRow("link placeholder") << EntryKind::PortLink << "" << "[Empty]" << QByteArray("\r\n");

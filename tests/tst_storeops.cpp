@@ -8,6 +8,7 @@
 #include "tests/support/Catalogue.h"
 #include "tests/support/WriteSizes.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -102,7 +103,7 @@ private slots:
     {
         Catalogue c;
         const QString path = joinPath(c.root(), "a.Node");
-        QCOMPARE(writeEntryText(path, QString::fromUtf16(u"x\r\n\u20AC,y"), TextEncoding::Windows1252),
+        QCOMPARE(writeEntryText(path, QString::fromUtf16(u"x\r\n\u20AC,y"), TextEncoding::Windows1252).encoding,
                  TextEncoding::Windows1252);
         QCOMPARE(Catalogue::read(path), QByteArray("x\r\n\x80,y\r\n"));
         QCOMPARE(readItems(path), (QStringList{"x", QString::fromUtf16(u"\u20AC"), "y"}));
@@ -205,28 +206,82 @@ private slots:
         QCOMPARE(QDir(c.root()).entryList(QDir::Files | QDir::Hidden), QStringList{"e.Node"});
     }
 
-    // A save killed between writing its temporary and renaming it leaves a hidden file behind:
-    // the next save in that folder clears it, unless a live save still holds it, and it never
-    // keeps a branch that looks empty from being removed.
+    // A save killed between writing its temporary and renaming it leaves a hidden file behind.
+    // The next save in the folder clears it only when its maker is provably gone: a process of
+    // this host that no longer runs and holds no lock, or any maker after an hour. A temporary
+    // another host may still be writing (a network folder, where locks do not reach) stays.
+    void leftoversOfKilledSavesAreCleared_data()
+    {
+        QTest::addColumn<QString>("maker"); // "dead", "live", "other host", "older form"
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("this host, process gone") << "dead" << 0 << false << true;
+        QTest::newRow("this host, process gone, still locked") << "dead" << 0 << true << false;
+        QTest::newRow("this host, process running") << "live" << 0 << false << false;
+        QTest::newRow("another host, fresh") << "other host" << 0 << false << false;
+        QTest::newRow("another host, two hours old") << "other host" << 7200 << false << true;
+        QTest::newRow("older form, fresh") << "older form" << 0 << false << false;
+        QTest::newRow("older form, two hours old") << "older form" << 7200 << false << true;
+        QTest::newRow("not ours at all, old") << "foreign" << 7200 << false << false;
+    }
     void leftoversOfKilledSavesAreCleared()
     {
+        QFETCH(QString, maker);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, locked);
+        QFETCH(bool, cleared);
         Catalogue c;
         const QString path = c.put("e.Node", "old\r\n");
-        const QString dead = c.put(".e.Node.zorbelt-save-abc123", "half");
-        const QString live = c.put(".f.Node.zorbelt-save-xyz789", "writing");
-        const QString foreign = c.put(".e.Node.bak", "the user's own");
-        QFile holder(live);
-        QVERIFY(holder.open(QIODevice::ReadOnly));
-        QCOMPARE(::flock(holder.handle(), LOCK_EX | LOCK_NB), 0);
+        // A temporary as this process would name it, then with its maker's host and pid put in.
+        const QString mine = saveTemporaryNameFor("e.Node");
+        const QString tag = mine.right(6);
+        const QString host = saveTemporaryMaker(mine).host;
+        QString name;
+        if (maker == "dead") {
+            const pid_t child = ::fork();
+            if (child == 0)
+                ::_exit(0);
+            QCOMPARE(::waitpid(child, nullptr, 0), child);
+            name = QStringLiteral(".e.Node.zorbelt-save-%1-%2-%3").arg(host).arg(child).arg(tag);
+        } else if (maker == "live") {
+            name = mine;
+        } else if (maker == "other host") {
+            name = QStringLiteral(".e.Node.zorbelt-save-elsewhere-%1-%2").arg(::getpid()).arg(tag);
+        } else if (maker == "older form") {
+            name = ".e.Node.zorbelt-save-" + tag;
+        } else {
+            name = ".e.Node.bak";
+        }
+        const QString leftover = c.put(name, "half");
+        if (ageSeconds) {
+            QFile file(leftover);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                     QFileDevice::FileModificationTime));
+        }
+        QFile holder(leftover);
+        if (locked) {
+            QVERIFY(holder.open(QIODevice::ReadOnly));
+            QCOMPARE(::flock(holder.handle(), LOCK_EX | LOCK_NB), 0);
+        }
         writeEntryText(path, "new", kHostEncoding);
         QCOMPARE(Catalogue::read(path), QByteArray("new\r\n"));
-        QVERIFY(!QFileInfo::exists(dead));
-        QVERIFY(QFileInfo::exists(live));
-        QVERIFY(QFileInfo::exists(foreign));
-        holder.close();
+        QCOMPARE(!QFileInfo::exists(leftover), cleared);
+    }
 
+    // What a killed save left is hidden from every list: it must not keep a branch that looks
+    // empty from being removed.
+    void removeBranchClearsLeftovers()
+    {
+        Catalogue c;
         const QString branch = c.mkdir("Sub");
         c.put("Sub/.x.Node.zorbelt-save-q1w2e3", "half");
+        QFile file(joinPath(branch, ".x.Node.zorbelt-save-q1w2e3"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-7200),
+                                 QFileDevice::FileModificationTime));
+        file.close();
         removeBranch(branch);
         QVERIFY(!QFileInfo::exists(branch));
     }
@@ -236,6 +291,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("ours");
         QTest::newRow("ours") << ".e.Node.zorbelt-save-abc123" << true;
+        QTest::newRow("ours with host and pid") << ".e.Node.zorbelt-save-my-host-42-abc123" << true;
+        QTest::newRow("a name that only holds the mark") << ".e.Node.zorbelt-save-x-abc123" << true;
         QTest::newRow("not hidden") << "e.Node.zorbelt-save-abc123" << false;
         QTest::newRow("short tag") << ".e.Node.zorbelt-save-abc12" << false;
         QTest::newRow("an entry") << ".e.Node" << false;

@@ -378,6 +378,29 @@ void Window::reportFailure(const QString& description, const QString& title)
     QApplication::restoreOverrideCursor();
 }
 
+StaleAnswer Window::askStaleEntry(const QString& description, const QString& title)
+{
+    if (staleEntrySeam)
+        return staleEntrySeam(description, title);
+    QMessageBox box(QMessageBox::Warning, title, description, QMessageBox::NoButton, this);
+    box.setInformativeText(QStringLiteral(
+        "Overwrite saves what this window shows over it. Reload shows what is on disk and drops "
+        "what you typed. Cancel writes nothing and keeps your text."));
+    QPushButton* overwrite = box.addButton(QStringLiteral("&Overwrite"), QMessageBox::AcceptRole);
+    QPushButton* reload = box.addButton(QStringLiteral("&Reload"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    box.exec();
+    QApplication::restoreOverrideCursor();
+    if (box.clickedButton() == overwrite)
+        return StaleAnswer::Overwrite;
+    if (box.clickedButton() == reload)
+        return StaleAnswer::Reload;
+    return StaleAnswer::Cancel;
+}
+
 bool Window::confirmCreateDatabase(const QString& path)
 {
     if (createDatabaseSeam)

@@ -50,11 +50,13 @@ public:
     /// Seams for the two modal boxes, so tests answer them instead of a person.
     std::function<void(const QString& description, const QString& title)> failureSeam;
     std::function<bool(const QString& path)> createDatabaseSeam;
+    std::function<StaleAnswer(const QString& description, const QString& title)> staleEntrySeam;
 
     // BrowserView
     void showField(Field field) override;
     void placeCaret() override;
     void reportFailure(const QString& description, const QString& title) override;
+    StaleAnswer askStaleEntry(const QString& description, const QString& title) override;
     bool confirmCreateDatabase(const QString& path) override;
 
 protected:

@@ -21,6 +21,10 @@ public:
     bool answerCreateDatabase = false;
     QStringList createDatabaseQuestions;
     std::function<void(Field)> onShow;
+    /// A save that found the entry changed asks here; most tests mean to write, so the default
+    /// answer is Overwrite, and each question is kept.
+    StaleAnswer staleAnswer = StaleAnswer::Overwrite;
+    QList<FailureReport> staleQuestions;
 
     void showField(Field field) override
     {
@@ -32,6 +36,11 @@ public:
     void reportFailure(const QString& description, const QString& title) override
     {
         failures.append({description, title});
+    }
+    StaleAnswer askStaleEntry(const QString& description, const QString& title) override
+    {
+        staleQuestions.append({description, title});
+        return staleAnswer;
     }
     bool confirmCreateDatabase(const QString& path) override
     {

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct stat;
+
+namespace zorbelt {
+
+/// @brief What an entry file was when the window last read or wrote it: enough to tell whether
+/// another writer (a second window, an editor, a sync tool) has touched it since.
+///
+/// The identity (device, inode, size, modification time) is the cheap test; the digest of the
+/// bytes decides when the identity moved but the content may not have (a file touched, or
+/// replaced by a copy of itself).
+struct FileStamp
+{
+    bool exists = false;
+    bool folder = false; ///< a folder stands under the name, which no save replaces
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    QByteArray digest; ///< of the bytes seen; empty when they were not read
+
+    bool sameIdentity(const FileStamp& other) const
+    {
+        return exists == other.exists && device == other.device && inode == other.inode &&
+               size == other.size && modifiedNs == other.modifiedNs;
+    }
+};
+
+/// The digest FileStamp keeps of an entry's bytes.
+QByteArray contentDigest(const QByteArray& bytes);
+
+#ifndef Q_OS_WIN
+/// The identity the host's description of a file gives, without a digest.
+FileStamp stampFromHost(const struct stat& info);
+#endif
+
+/// The identity of the file at path now, without its digest; exists is false when nothing is
+/// there. Throws Failure when the host cannot tell (the folder cannot be searched).
+FileStamp stampOf(const QString& path);
+
+/// @brief What a comparison of an entry with what the window saw found.
+enum class DiskChange
+{
+    None,     ///< it is exactly what was seen
+    Changed,  ///< another writer changed or replaced it
+    Removed,  ///< it is gone
+    Unopened, ///< something stands under the name that the window never read
+};
+
+/// Compares the file at path now with seen (what was read or written there; exists false when
+/// the window never read it). A moved identity is read again and its digest compared, so a file
+/// only touched counts as unchanged.
+DiskChange compareWithDisk(const QString& path, const FileStamp& seen);
+
+} // namespace zorbelt
