@@ -49,6 +49,17 @@ public:
     void saveEntry();
     void refreshLink();
 
+    /// The folders whose changes can change what the window shows: the current branch and the
+    /// catalogue's folders above it.
+    QStringList watchedFolders() const;
+    /// The files whose changes can change what the window shows: the open value entry.
+    QStringList watchedFiles() const;
+    /// Something watched changed on disk: the lists are read again (the chosen entry, the name
+    /// box and typed text stay), a gone branch gives way to the nearest folder above it, and an
+    /// open value entry the user has not typed into shows what is on disk. Never asks and never
+    /// reports.
+    void followDisk();
+
     // What the user types goes straight into the state; nothing runs.
     void setNameText(const QString& text) { m_state.fnText = text; }
     void setTargetText(const QString& text) { m_state.yValueText = text; }
@@ -69,6 +80,9 @@ private:
     /// Shows the entry as it is on disk now, dropping what was typed; a gone entry empties the
     /// box.
     void reloadEntry();
+    void followOpenedEntry();
+    /// Puts an entry's items into the value box, one a line; none shows the placeholder.
+    void showValueItems(QStringList items);
     QString entryPath() const;
 
     BrowserView& m_view;

@@ -71,29 +71,35 @@ void Browser::openEntry()
     }
 
     const bool empty = items.isEmpty();
-    if (empty)
-        items.append(QStringLiteral("[Empty]"));
-
     // The selected kind decides which box the items fill, whatever the file's suffix says.
     if (m_state.selectedKind == EntryKind::ValueNode) {
-        qsizetype length = 0;
-        for (const QString& item : std::as_const(items))
-            length += item.size() + 2;
-        QString text;
-        text.reserve(length);
-        for (const QString& item : std::as_const(items)) {
-            text += item;
-            text += QStringLiteral("\r\n");
-        }
-        m_state.xValueText = std::move(text);
-        m_view.showField(Field::Value);
+        showValueItems(std::move(items));
     } else {
-        m_state.yValueText = items.last();
+        m_state.yValueText = empty ? QStringLiteral("[Empty]") : items.last();
         m_view.showField(Field::Target);
     }
 
     if (!empty)
         refreshLink();
+}
+
+void Browser::showValueItems(QStringList items)
+{
+    if (items.isEmpty())
+        items.append(QStringLiteral("[Empty]"));
+    qsizetype length = 0;
+    for (const QString& item : std::as_const(items))
+        length += item.size() + 2;
+    QString text;
+    text.reserve(length);
+    for (const QString& item : std::as_const(items)) {
+        text += item;
+        text += QStringLiteral("\r\n");
+    }
+    m_state.xValueText = std::move(text);
+    m_state.xValueLines.reset();
+    m_state.xValueEdited = false;
+    m_view.showField(Field::Value);
 }
 
 void Browser::reloadEntry()

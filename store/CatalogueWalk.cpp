@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/CatalogueWalk.h"
 
+#include "store/ConflictCopy.h"
 #include "store/Listing.h"
 #include "store/Paths.h"
 
@@ -20,7 +21,9 @@ std::optional<EntryKind> kindOfName(const QString& name)
         if (info.kind != EntryKind::Branch && name.endsWith(kindSuffix(info.kind)))
             return info.kind;
     }
-    return std::nullopt;
+    // A sync tool's conflict copy has the kind of the name it stands for.
+    const QString original = conflictOriginal(name);
+    return original.isEmpty() ? std::nullopt : kindOfName(original);
 }
 
 QList<CatalogueEntry> walkCatalogue(const QString& root, const std::atomic_bool* stop)

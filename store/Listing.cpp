@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/Listing.h"
 
+#include "store/ConflictCopy.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -86,6 +88,14 @@ mode_t typeOf(DIR* dir, const dirent* entry)
     return fstatat(dirfd(dir), entry->d_name, &info, 0) == 0 ? info.st_mode & S_IFMT : 0;
 }
 
+// A file name as QFile::decodeName gives it. On POSIX hosts Qt takes names to be UTF-8 whatever
+// the locale, so they are decoded as that directly: the general decoder costs several times as
+// much a name, which a folder of many entries pays on every listing.
+QString nameOf(const char* name, size_t length)
+{
+    return QString::fromUtf8(name, qsizetype(length));
+}
+
 // What a pattern asks of a name: "*" and a literal ending (every kind's pattern) is a compare of
 // the name's end; anything else goes to fnmatch.
 class NameMatch
@@ -101,6 +111,19 @@ public:
     }
     bool operator()(const char* name, size_t length) const
     {
+        if (matchesPattern(name, length))
+            return true;
+        // A sync tool's conflict copy is listed under the kind of the name it stands for, so
+        // neither side of a conflict hides.
+        if (!mayBeConflictCopy(name, length))
+            return false;
+        const QByteArray original = QFile::encodeName(conflictOriginal(nameOf(name, length)));
+        return !original.isEmpty() && matchesPattern(original.constData(), size_t(original.size()));
+    }
+
+private:
+    bool matchesPattern(const char* name, size_t length) const
+    {
         if (!m_suffixOnly)
             return fnmatch(m_pattern.constData(), name, 0) == 0;
         return length >= size_t(m_suffix.size()) &&
@@ -108,7 +131,6 @@ public:
                            size_t(m_suffix.size())) == 0;
     }
 
-private:
     QByteArray m_pattern;
     QByteArray m_suffix;
     bool m_suffixOnly = false;
@@ -134,13 +156,6 @@ quint64 bigEndianPrefix(const char* data, size_t length)
     return value;
 }
 
-// A file name as QFile::decodeName gives it. On POSIX hosts Qt takes names to be UTF-8 whatever
-// the locale, so they are decoded as that directly: the general decoder costs several times as
-// much a name, which a folder of many entries pays on every listing.
-QString nameOf(const char* name, size_t length)
-{
-    return QString::fromUtf8(name, qsizetype(length));
-}
 
 // One plain readdir walk gives the files that match (when entries is given) and the folders
 // (when branches is given): QDirIterator and QDir::entryList stat every name, which triples the

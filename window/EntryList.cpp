@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/EntryList.h"
 
+#include "store/ConflictCopy.h"
 #include "store/Paths.h"
+
+#include <QScrollBar>
 
 #include <QKeyEvent>
 #include <QStringListModel>
@@ -16,8 +19,14 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (role == Qt::ToolTipRole)
-            return joinPath(folder, QStringListModel::data(index, Qt::DisplayRole).toString());
+        if (role == Qt::ToolTipRole) {
+            const QString name = QStringListModel::data(index, Qt::DisplayRole).toString();
+            const QString original = conflictOriginal(name);
+            if (original.isEmpty())
+                return joinPath(folder, name);
+            return QStringLiteral("%1\nA sync tool's conflict copy of %2")
+                .arg(joinPath(folder, name), original);
+        }
         return QStringListModel::data(index, role);
     }
 };
@@ -33,8 +42,21 @@ EntryList::EntryList(QWidget* parent) : QListView(parent), m_names(new Names(thi
 
 void EntryList::showEntries(const QString& folder, const QStringList& names)
 {
+    // The same folder read again (it changed on disk): the current row and the scroll position
+    // stay where the user left them, as far as the names still stand.
+    const bool again = folder == m_names->folder;
+    const QString current = again ? currentIndex().data().toString() : QString();
+    const int scrolled = verticalScrollBar()->value();
     m_names->folder = folder;
+    if (again && names == m_names->stringList())
+        return;
     m_names->setStringList(names);
+    if (!again)
+        return;
+    verticalScrollBar()->setValue(scrolled);
+    const int row = int(names.indexOf(current));
+    if (row >= 0)
+        selectionModel()->setCurrentIndex(m_names->index(row), QItemSelectionModel::ClearAndSelect);
 }
 
 void EntryList::showCurrent(const QString& name)

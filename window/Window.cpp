@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/Window.h"
 
+#include "browser/DiskWatch.h"
 #include "window/CaptionFit.h"
 #include "window/DirList.h"
 #include "window/EntryList.h"
@@ -47,13 +48,19 @@ Window::Window(const LinkServices& services, QWidget* parent)
     m_browser = std::make_unique<Browser>(*this, services);
     buildControls();
     connectControls();
+    // Other windows, editors and sync tools write the catalogue too: what is shown follows them.
+    m_watch = new DiskWatch(this);
+    connect(m_watch, &DiskWatch::changed, this,
+            [this] { run([&] { m_browser->followDisk(); }); });
 }
 
 Window::~Window() = default;
 
 bool Window::start()
 {
-    return m_browser->startUp();
+    const bool started = m_browser->startUp();
+    m_watch->watch(m_browser->watchedFolders(), m_browser->watchedFiles());
+    return started;
 }
 
 void Window::buildControls()
@@ -230,11 +237,19 @@ void Window::goTo(const CatalogueEntry& entry)
 void Window::run(const std::function<void()>& operation, bool mayWait)
 {
     syncValueText();
+    // A refresh waits and a question box runs its own event loop: a change on disk meanwhile is
+    // followed after the operation, never in the middle of it.
+    m_watch->pause();
+    ++m_running;
     if (mayWait)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     operation();
     if (mayWait)
         QApplication::restoreOverrideCursor();
+    if (--m_running == 0) {
+        m_watch->watch(m_browser->watchedFolders(), m_browser->watchedFiles());
+        m_watch->resume();
+    }
 }
 
 void Window::syncValueText()

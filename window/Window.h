@@ -21,6 +21,7 @@ class QRadioButton;
 namespace zorbelt {
 
 class DirList;
+class DiskWatch;
 class EntryList;
 class FindWindow;
 class LinkView;
@@ -95,6 +96,8 @@ private:
     LinkView* m_linkView = nullptr; ///< the value box for link kinds, in the same place
     QCheckBox* m_lvap = nullptr;
     FindWindow* m_find = nullptr;
+    DiskWatch* m_watch = nullptr;
+    int m_running = 0; ///< operations under way, nested ones (a box's own event loop) counted
 
     QString m_shownValue;              ///< the value text as last put into xValue, CR LF line ends
     bool m_valueEdited = false;        ///< the user changed xValue since then

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Following the disk: the catalogue is a shared folder that other windows, editors and sync tools
+// write too, so what the window shows is read again when they change it.
+#include "browser/Browser.h"
+
+#include "store/EntryReader.h"
+#include "store/Failure.h"
+#include "store/Listing.h"
+#include "store/Paths.h"
+
+#include <QFileInfo>
+
+namespace zorbelt {
+
+QStringList Browser::watchedFolders() const
+{
+    // The branch list shows the chain from the host's root down, but only the catalogue's own
+    // folders can change what it offers; a busy folder above the catalogue is not watched.
+    QStringList folders;
+    for (const QString& step : pathChain(m_state.dirPath)) {
+        if (step.size() >= m_root.size())
+            folders.append(step);
+    }
+    return folders;
+}
+
+QStringList Browser::watchedFiles() const
+{
+    if (m_state.selectedKind == EntryKind::ValueNode && !m_opened.path.isEmpty() &&
+        m_opened.path == entryPath())
+        return {m_opened.path};
+    return {};
+}
+
+void Browser::followDisk()
+{
+    // The shown branch was removed or renamed away: the nearest folder above it that still
+    // stands becomes the branch, as if the user had gone there.
+    if (!QFileInfo(m_state.dirPath).isDir()) {
+        QString up = m_state.dirPath;
+        while (isDeeperThanRoot(up, m_root) && !QFileInfo(up).isDir())
+            up = parentPath(up);
+        if (up != m_state.dirPath) {
+            setBranchPath(up);
+            return;
+        }
+    }
+
+    FolderListing listing = listFolder(m_state.dirPath, m_state.filePattern);
+    if (listing.branches != m_state.dirBranches) {
+        m_state.dirBranches = std::move(listing.branches);
+        m_view.showField(Field::DirPath);
+    }
+    if (m_state.fileFolder == m_state.dirPath && listing.entries != m_state.fileNames) {
+        m_state.fileNames = std::move(listing.entries);
+        m_view.showField(Field::FileList);
+    }
+    followOpenedEntry();
+}
+
+void Browser::followOpenedEntry()
+{
+    // Only a box the user has not typed into follows: typed text is never replaced behind the
+    // user's back; Update then asks.
+    const QStringList files = watchedFiles();
+    if (files.isEmpty() || m_state.xValueEdited || m_state.xValueLocked)
+        return;
+    if (compareWithDisk(m_opened.path, m_opened.seen) != DiskChange::Changed)
+        return;
+    EntryContent content;
+    try {
+        content = readEntry(m_opened.path);
+    } catch (const Failure&) {
+        return; // unreadable for now; the next change tries again, and Update asks
+    }
+    m_opened.encoding = content.encoding;
+    m_opened.seen = std::move(content.stamp);
+    showValueItems(std::move(content.items));
+}
+
+} // namespace zorbelt
