@@ -145,7 +145,11 @@ void Browser::saveEntry()
     QString path;
     try {
         refuseNameOutsideBranch(m_state.fnText);
-        refuseNonPortableName(m_state.fnText);
+        path = entryPath();
+        // Only a name Update would make is held to the stricter rules: an entry made elsewhere
+        // under such a name is saved where it stands.
+        if (!stampOf(path).exists)
+            refuseNonPortableName(m_state.fnText);
         if (value) {
             text = withoutPlaceholderLines(m_state.xValueText);
             // Opening shows every value followed by CR LF and the write adds one more: without
@@ -157,7 +161,6 @@ void Browser::saveEntry()
             text = isPlaceholder(m_state.yValueText) ? QString()
                                                      : targetTextForSaving(m_state.yValueText);
         }
-        path = entryPath();
     } catch (const Failure& failure) {
         m_view.reportFailure(failure.description(), kCantUpdate);
         return;

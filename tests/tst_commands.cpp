@@ -56,6 +56,14 @@ private slots:
         QTest::newRow("dot name would be hidden") << EntryKind::FileLink << ".x" << "hidden";
         QTest::newRow("existing branch") << EntryKind::Branch << "Sub" << "File exists";
         QTest::newRow("hidden branch") << EntryKind::Branch << ".x" << "hidden";
+        // Names a USB stick or Windows cannot hold are refused, naming what is wrong, on any drive.
+        QTest::newRow("colon") << EntryKind::ValueNode << "a:b" << "holds \":\"";
+        QTest::newRow("question mark in a link") << EntryKind::FileLink << "why?" << "holds \"?\"";
+        QTest::newRow("backslash in a branch") << EntryKind::Branch << "a\\b" << "holds \"\\\"";
+        QTest::newRow("control character") << EntryKind::ValueNode << "tab\there" << "control character (U+0009)";
+        QTest::newRow("branch ending in a dot") << EntryKind::Branch << "v1." << "ends in a dot";
+        QTest::newRow("branch ending in a blank") << EntryKind::Branch << "v1 " << "ends in a blank";
+        QTest::newRow("longer than a file name") << EntryKind::ValueNode << QString(300, u'n') << "at most 255";
     }
     void addFailures()
     {
@@ -211,6 +219,23 @@ private slots:
         QVERIFY(!f.view.shown.contains(Field::FileList)); // no list re-read
     }
 
+    // Only new names are held to the stricter drives' rules: an entry made elsewhere under such a
+    // name still lists, opens and saves.
+    void namesMadeElsewhereStillWork()
+    {
+        BrowserFixture f;
+        const QString path = f.catalogue.put("a:b.Node", "old\r\n");
+        QVERIFY(f.browser.startUp());
+        QCOMPARE(f.state().fileNames, QStringList{"a:b.Node"});
+        f.browser.selectEntry("a:b.Node");
+        f.browser.openEntry();
+        QCOMPARE(f.state().xValueText, QStringLiteral("old\r\n"));
+        f.browser.setValueText("new\r\n");
+        f.browser.saveEntry();
+        QVERIFY(f.view.failures.isEmpty());
+        QCOMPARE(Catalogue::read(path), QByteArray("new\r\n"));
+    }
+
     void saveUnderANewNameUsesItAsTyped()
     {
         BrowserFixture f;
@@ -230,6 +255,7 @@ private slots:
         QTest::newRow("missing folder") << "no/where.Node" << "v";
         QTest::newRow("half a character") << "e.Node" << QString(QChar(0xD800));
         QTest::newRow("a line no form can hold") << "e.Node" << "fine\r\n\"a\", b\r\n";
+        QTest::newRow("a name other drives cannot hold") << "e<1>.Node" << "v";
     }
     void saveFailures()
     {

@@ -1,0 +1,376 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The catalogue as a shared folder: two windows on it, and outside writers (an editor writing in
+// place, a sync tool renaming its temporary over the entry) acting between the user's steps.
+#include "tests/support/BrowserFixture.h"
+
+#include "browser/DiskWatch.h"
+#include "store/CatalogueWalk.h"
+#include "store/ConflictCopy.h"
+#include "store/EntryFile.h"
+#include "store/EntryReader.h"
+#include "store/FolderLock.h"
+#include "store/Listing.h"
+#include "tests/support/Metatypes.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+
+using namespace zorbelt;
+using namespace zorbelt::test;
+
+Q_DECLARE_METATYPE(zorbelt::StaleAnswer)
+
+namespace {
+
+// A second window on the same catalogue.
+struct SecondWindow
+{
+    explicit SecondWindow(const Catalogue& catalogue)
+        : browser(view, LinkServices{launcher, settings, clock, catalogue.program(), {}})
+    {
+    }
+    RecordingView view;
+    FakeLauncher launcher;
+    FakeSettings settings;
+    FakeClock clock;
+    Browser browser;
+};
+
+void openValue(Browser& browser, const QString& name)
+{
+    browser.selectKind(EntryKind::ValueNode);
+    browser.selectEntry(name);
+    browser.openEntry();
+}
+
+// How another writer changes a file: in place (an editor), or by writing a temporary and renaming
+// it over the file (a sync tool, many editors).
+void writeOutside(const QString& path, const QByteArray& bytes, const QString& how)
+{
+    if (how == "in place") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    } else {
+        const QString temporary = parentPath(path) + "/.syncthing." + lastComponent(path) + ".tmp";
+        Catalogue::write(temporary, bytes);
+        QVERIFY(QFile::remove(path)); // the engine deletes, then renames its temporary in
+        QVERIFY(QFile::rename(temporary, path));
+    }
+}
+
+} // namespace
+
+class TestShared : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Two windows open one entry; the second saves first. The first one's Update must not write
+    // over what it never saw: it asks, and each answer does what it says.
+    void updateAsksWhenAnotherWriterChangedTheEntry_data()
+    {
+        QTest::addColumn<QString>("writer"); // who changes the entry after the first window opened it
+        QTest::addColumn<StaleAnswer>("answer");
+        QTest::addColumn<QString>("asked");   // a part of the question, or "" for none
+        QTest::addColumn<QByteArray>("onDisk"); // after the first window's Update
+        QTest::addColumn<QString>("shown");     // the first window's value box after it
+
+        const QByteArray theirs = "milk\r\nB's line\r\n";
+        const QByteArray ours = "milk\r\nA's line\r\n";
+        for (const char* writer : {"second window", "in place", "by rename"}) {
+            QTest::addRow("%s, cancel", writer) << writer << StaleAnswer::Cancel << "was changed on disk" << theirs << QString(ours);
+            QTest::addRow("%s, overwrite", writer) << writer << StaleAnswer::Overwrite << "was changed on disk" << ours << QString(ours);
+            QTest::addRow("%s, reload", writer) << writer << StaleAnswer::Reload << "was changed on disk" << theirs << QString(theirs);
+        }
+        QTest::addRow("removed, cancel") << "remove" << StaleAnswer::Cancel << "was removed" << QByteArray("<missing>") << QString(ours);
+        QTest::addRow("removed, overwrite") << "remove" << StaleAnswer::Overwrite << "was removed" << ours << QString(ours);
+        QTest::addRow("removed, reload") << "remove" << StaleAnswer::Reload << "was removed" << QByteArray("<missing>") << QString();
+        // Touched, or replaced by the same bytes: nothing another writer wrote is lost, so no
+        // question.
+        QTest::addRow("same bytes by rename") << "same bytes" << StaleAnswer::Cancel << "" << ours << QString(ours);
+    }
+    void updateAsksWhenAnotherWriterChangedTheEntry()
+    {
+        QFETCH(QString, writer);
+        QFETCH(StaleAnswer, answer);
+        QFETCH(QString, asked);
+        QFETCH(QByteArray, onDisk);
+        QFETCH(QString, shown);
+        BrowserFixture a;
+        const QString path = a.catalogue.put("Shopping.Node", "milk\r\n");
+        SecondWindow b(a.catalogue);
+        QVERIFY(a.browser.startUp());
+        QVERIFY(b.browser.startUp());
+        openValue(a.browser, "Shopping.Node");
+        openValue(b.browser, "Shopping.Node");
+
+        if (writer == "second window") {
+            b.browser.setValueText("milk\r\nB's line\r\n");
+            b.browser.saveEntry();
+            QVERIFY(b.view.staleQuestions.isEmpty());
+        } else if (writer == "remove") {
+            b.browser.removeItem();
+            QVERIFY(b.view.failures.isEmpty());
+        } else if (writer == "same bytes") {
+            QTest::qWait(20); // a new modification time
+            writeOutside(path, "milk\r\n", "by rename");
+        } else {
+            writeOutside(path, "milk\r\nB's line\r\n", writer);
+        }
+
+        a.view.staleAnswer = answer;
+        a.browser.setValueText("milk\r\nA's line\r\n");
+        a.browser.saveEntry();
+        QVERIFY(a.view.failures.isEmpty());
+        if (asked.isEmpty()) {
+            QVERIFY(a.view.staleQuestions.isEmpty());
+        } else {
+            QCOMPARE(a.view.staleQuestions.size(), 1);
+            QCOMPARE(a.view.staleQuestions.first().title, QStringLiteral("Can't update!"));
+            QVERIFY2(a.view.staleQuestions.first().description.startsWith("Shopping.Node " + asked),
+                     qPrintable(a.view.staleQuestions.first().description));
+        }
+        QCOMPARE(Catalogue::read(path), onDisk);
+        QCOMPARE(a.state().xValueText, shown);
+
+        // After any answer the window knows what is on disk: a second Update asks nothing more,
+        // unless Cancel left the difference standing.
+        a.view.staleQuestions.clear();
+        a.browser.saveEntry();
+        QCOMPARE(a.view.staleQuestions.size(), answer == StaleAnswer::Cancel && !asked.isEmpty() ? 1 : 0);
+    }
+
+    // An entry the window never opened counts as unseen, whatever stands under its name: on a
+    // drive that ignores letter case, "v.Node" typed would otherwise replace "V.Node".
+    void updateOfAnUnopenedNameAsks()
+    {
+        BrowserFixture f;
+        const QString path = f.catalogue.put("v.Node", "theirs\r\n");
+        QVERIFY(f.browser.startUp());
+        f.view.staleAnswer = StaleAnswer::Cancel;
+        f.browser.setNameText("v.Node");
+        f.browser.setValueText("mine\r\n");
+        f.browser.saveEntry();
+        QCOMPARE(f.view.staleQuestions.size(), 1);
+        QVERIFY(f.view.staleQuestions.first().description.contains("has not opened it"));
+        QCOMPARE(Catalogue::read(path), QByteArray("theirs\r\n"));
+
+        // A new name, or the entry this window just added, is written without a question.
+        f.view.staleQuestions.clear();
+        f.browser.setNameText("new.Node");
+        f.browser.saveEntry();
+        f.browser.setNameText("added");
+        f.browser.addItem();
+        f.browser.setValueText("typed after Add\r\n");
+        f.browser.saveEntry();
+        QVERIFY(f.view.staleQuestions.isEmpty());
+        QCOMPARE(Catalogue::read(joinPath(f.catalogue.root(), "new.Node")), QByteArray("mine\r\n"));
+        QCOMPARE(Catalogue::read(joinPath(f.catalogue.root(), "added.Node")), QByteArray("typed after Add\r\n"));
+    }
+
+    // Two saves of one entry at the same instant: the second waits for the first, then compares
+    // with what the first wrote, so both cannot pass the check.
+    void savesOfOneFolderRunOneAfterTheOther()
+    {
+        Catalogue c;
+        const QString path = c.put("e.Node", "old\r\n");
+        FileStamp seen;
+        readEntryBytes(path, &seen);
+        std::atomic_bool done = false;
+        QString outcome;
+        std::thread second;
+        {
+            const FolderLock first(c.root()); // another save holds the folder
+            QVERIFY(first.held());
+            second = std::thread([&] {
+                try {
+                    saveEntryText(path, "second", kHostEncoding, seen, false);
+                    outcome = "written";
+                } catch (const StaleEntry& stale) {
+                    outcome = stale.description();
+                }
+                done = true;
+            });
+            QTest::qWait(100);
+            QVERIFY(!done);
+            writeEntryText(path, "first", kHostEncoding); // the holder's own save
+        }
+        QTRY_VERIFY(done.load());
+        second.join();
+        QCOMPARE(outcome, QStringLiteral("e.Node was changed on disk since you opened it."));
+        QCOMPARE(Catalogue::read(path), QByteArray("first\r\n"));
+    }
+
+    // What other writers do to the shown folder shows without leaving it; what the user chose
+    // and typed stays.
+    void listsFollowTheDisk()
+    {
+        BrowserFixture f;
+        f.catalogue.put("a.Node", "1\r\n");
+        f.catalogue.put("gone.Node", "2\r\n");
+        QVERIFY(f.browser.startUp());
+        f.browser.selectEntry("a.Node");
+        f.browser.setValueText("typed, not saved\r\n");
+
+        f.catalogue.put("new.Node", "3\r\n");
+        f.catalogue.put("a.Link.File", "/x\r\n"); // another kind: not in this list
+        QVERIFY(QFile::remove(joinPath(f.catalogue.root(), "gone.Node")));
+        QVERIFY(QFile::rename(joinPath(f.catalogue.root(), "new.Node"), joinPath(f.catalogue.root(), "renamed.Node")));
+        f.catalogue.mkdir("Made outside");
+        f.browser.followDisk();
+
+        QCOMPARE(f.state().fileNames, (QStringList{"a.Node", "renamed.Node"}));
+        QCOMPARE(f.state().dirBranches, QStringList{"Made outside"});
+        QCOMPARE(f.state().fnText, QStringLiteral("a.Node"));
+        QCOMPARE(f.state().xValueText, QStringLiteral("typed, not saved\r\n"));
+        QVERIFY(f.view.failures.isEmpty());
+
+        // Nothing changed: nothing is shown again.
+        f.view.shown.clear();
+        f.browser.followDisk();
+        QVERIFY(f.view.shown.isEmpty());
+    }
+
+    void aGoneBranchGivesWayToTheNearestFolderAbove_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("removed") << "removed";
+        QTest::newRow("renamed away") << "renamed";
+    }
+    void aGoneBranchGivesWayToTheNearestFolderAbove()
+    {
+        QFETCH(QString, how);
+        BrowserFixture f;
+        const QString outer = f.catalogue.mkdir("Outer");
+        const QString inner = f.catalogue.mkdir("Outer/Middle/Inner");
+        QVERIFY(f.browser.startUp());
+        f.browser.setBranchPath(inner);
+        const QString middle = parentPath(inner);
+        if (how == "removed")
+            QVERIFY(QDir(middle).removeRecursively());
+        else
+            QVERIFY(QDir().rename(middle, joinPath(outer, "Elsewhere")));
+        f.browser.followDisk();
+        QCOMPARE(f.state().dirPath, outer);
+        QCOMPARE(f.state().dirBranches, how == "removed" ? QStringList{} : QStringList{"Elsewhere"});
+        QVERIFY(f.view.failures.isEmpty());
+
+        // Add now works in the folder shown.
+        f.browser.setNameText("here");
+        f.browser.addItem();
+        QVERIFY(f.view.failures.isEmpty());
+        QVERIFY(QFileInfo::exists(joinPath(outer, "here.Node")));
+    }
+
+    // An open value entry follows the disk while the user has not typed into it; typed text is
+    // never replaced, and Update then asks.
+    void anUneditedValueBoxFollowsTheDisk_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("typed");
+        for (const char* how : {"in place", "by rename"}) {
+            QTest::addRow("%s, unedited", how) << how << false;
+            QTest::addRow("%s, typed", how) << how << true;
+        }
+    }
+    void anUneditedValueBoxFollowsTheDisk()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, typed);
+        BrowserFixture f;
+        const QString path = f.catalogue.put("e.Node", "one\r\n");
+        QVERIFY(f.browser.startUp());
+        openValue(f.browser, "e.Node");
+        if (typed)
+            f.browser.setValueText("one\r\nmine\r\n");
+        writeOutside(path, "one\r\ntwo\r\n", how);
+        f.browser.followDisk();
+        QCOMPARE(f.state().xValueText, typed ? QStringLiteral("one\r\nmine\r\n") : QStringLiteral("one\r\ntwo\r\n"));
+
+        f.view.staleAnswer = StaleAnswer::Cancel;
+        f.browser.saveEntry();
+        QCOMPARE(f.view.staleQuestions.size(), typed ? 1 : 0);
+        QCOMPARE(Catalogue::read(path), QByteArray("one\r\ntwo\r\n"));
+    }
+
+    // The watch reports a change in the shown folder soon, and a burst of changes as a few
+    // reports, not one per change.
+    void theWatchReportsBurstsOnce()
+    {
+        Catalogue c;
+        DiskWatch watch;
+        QSignalSpy changed(&watch, &DiskWatch::changed);
+        watch.watch({c.root()}, {});
+        c.put("one.Node", "1\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, 2000);
+
+        changed.clear();
+        for (int i = 0; i < 2000; ++i)
+            c.put(QStringLiteral("burst%1.Node").arg(i), "x\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT(changed.size() >= 1, 2000);
+        QTest::qWait(3 * DiskWatch::kDelayMs);
+        QVERIFY2(changed.size() < 20, qPrintable(QString::number(changed.size())));
+
+        // Paused (the window is busy), a change is kept and reported on resume.
+        changed.clear();
+        watch.pause();
+        c.put("while busy.Node", "1\r\n");
+        QTest::qWait(3 * DiskWatch::kDelayMs);
+        QCOMPARE(changed.size(), 0);
+        watch.resume();
+        QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, 2000);
+
+        // A folder no longer watched reports nothing.
+        changed.clear();
+        watch.watch({}, {});
+        c.put("unwatched.Node", "1\r\n");
+        QTest::qWait(3 * DiskWatch::kDelayMs);
+        QCOMPARE(changed.size(), 0);
+    }
+
+    void conflictCopies_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("original"); // "" when not a conflict copy
+        QTest::newRow("syncthing") << "Notes.Link.sync-conflict-20261213-101010-ABCDEFG.File" << "Notes.Link.File";
+        QTest::newRow("syncthing, value") << "Shopping.sync-conflict-20261213-101010-7ZQ2XYP.Node" << "Shopping.Node";
+        QTest::newRow("dropbox") << "Notes.Link (conflicted copy 2026-12-13 101010).File" << "Notes.Link.File";
+        QTest::newRow("someone's copy") << "Shopping (Anna's conflicted copy 2026-12-13).Node" << "Shopping.Node";
+        QTest::newRow("plain entry") << "Notes.Link.File" << "";
+        QTest::newRow("the word alone") << "conflict notes.Node" << "";
+    }
+    void conflictCopies()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, original);
+        QCOMPARE(conflictOriginal(name), original);
+    }
+
+    // Both sides of a sync conflict are listed under their kind, and Find finds both.
+    void conflictCopiesAreListedAndFound()
+    {
+        Catalogue c;
+        for (const char* name : {"Notes.Link.File", "Notes.Link.sync-conflict-20261213-101010-ABCDEFG.File",
+                                 "Notes.Link (conflicted copy 2026-12-13 101010).File", "Shopping.Node",
+                                 "Shopping.sync-conflict-20261213-101010-ABCDEFG.Node"})
+            c.put(name, "x\r\n");
+        QCOMPARE(listEntries(c.root(), "*.Link.File"),
+                 (QStringList{"Notes.Link (conflicted copy 2026-12-13 101010).File", "Notes.Link.File",
+                              "Notes.Link.sync-conflict-20261213-101010-ABCDEFG.File"}));
+        QCOMPARE(listEntries(c.root(), "*.Node"),
+                 (QStringList{"Shopping.Node", "Shopping.sync-conflict-20261213-101010-ABCDEFG.Node"}));
+        int links = 0;
+        for (const CatalogueEntry& entry : walkCatalogue(c.root()))
+            links += entry.kind == EntryKind::FileLink ? 1 : 0;
+        QCOMPARE(links, 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestShared)
+#include "tst_shared.moc"
