@@ -3,6 +3,7 @@
 
 #include "browser/BrowserState.h"
 #include "browser/BrowserView.h"
+#include "links/LinkRefresh.h"
 #include "links/LinkServices.h"
 #include "store/FileStamp.h"
 #include "store/TextEncoding.h"
@@ -52,7 +53,8 @@ public:
     /// The folders whose changes can change what the window shows: the current branch and the
     /// catalogue's folders above it.
     QStringList watchedFolders() const;
-    /// The files whose changes can change what the window shows: the open value entry.
+    /// The files whose changes can change what the window shows: the open value entry, or the
+    /// file a file link shows.
     QStringList watchedFiles() const;
     /// Something watched changed on disk: the lists are read again (the chosen entry, the name
     /// box and typed text stay), a gone branch gives way to the nearest folder above it, and an
@@ -80,6 +82,9 @@ private:
     /// Shows the entry as it is on disk now, dropping what was typed; a gone entry empties the
     /// box.
     void reloadEntry();
+    void resolveIntoBox(const LinkRequest& request);
+    void followLinkFile();
+    bool showsFollowedFile() const;
     void followOpenedEntry();
     /// Puts an entry's items into the value box, one a line; none shows the placeholder.
     void showValueItems(QStringList items);
@@ -108,6 +113,8 @@ private:
         FileStamp seen; ///< the file as last read or written here
     };
     OpenedEntry m_opened;
+    /// The file a file link's lines are read from, while the value box shows them.
+    QString m_followedFile;
     /// What this window last saw of the entry at path: nothing when it never read it.
     FileStamp seenAt(const QString& path) const
     {

@@ -21,6 +21,10 @@ QStringList Browser::watchedFolders() const
         if (step.size() >= m_root.size())
             folders.append(step);
     }
+    // A followed file that is gone for now (a log between its rotation and its new start): its
+    // folder says when it is back.
+    if (showsFollowedFile() && !QFileInfo::exists(m_followedFile))
+        folders.append(parentPath(m_followedFile));
     return folders;
 }
 
@@ -29,6 +33,8 @@ QStringList Browser::watchedFiles() const
     if (m_state.selectedKind == EntryKind::ValueNode && !m_opened.path.isEmpty() &&
         m_opened.path == entryPath())
         return {m_opened.path};
+    if (showsFollowedFile())
+        return {m_followedFile};
     return {};
 }
 
@@ -56,6 +62,28 @@ void Browser::followDisk()
         m_view.showField(Field::FileList);
     }
     followOpenedEntry();
+    followLinkFile();
+}
+
+bool Browser::showsFollowedFile() const
+{
+    return !m_followedFile.isEmpty() && m_state.xValueLines &&
+           m_state.selectedKind == EntryKind::FileLink;
+}
+
+void Browser::followLinkFile()
+{
+    if (!showsFollowedFile())
+        return;
+    if (!m_state.xValueLines->stillAt(m_followedFile)) {
+        // Replaced (a rotated log): the new file under the name is shown, as `tail -F` does;
+        // while none is there the old one stays on screen.
+        if (QFileInfo::exists(m_followedFile))
+            resolveIntoBox(LinkRequest{EntryKind::FileLink, m_followedFile, false});
+        return;
+    }
+    if (m_state.xValueLines->followFile())
+        m_view.showField(Field::Value);
 }
 
 void Browser::followOpenedEntry()

@@ -119,7 +119,11 @@ void Browser::reloadEntry()
 
 void Browser::refreshLink()
 {
-    const LinkRequest request{m_state.selectedKind, m_state.yValueText, m_state.lvap};
+    resolveIntoBox(LinkRequest{m_state.selectedKind, m_state.yValueText, m_state.lvap});
+}
+
+void Browser::resolveIntoBox(const LinkRequest& request)
+{
     if (!request.target.isEmpty()) {
         // The box empties before the refresh runs, as it will empty anyway: while a command
         // runs, the window must not go on showing an earlier result whose capture file the
@@ -132,6 +136,10 @@ void Browser::refreshLink()
     zorbelt::resolveLink(request, value, m_services);
     m_state.xValueText = std::move(value.text);
     m_state.xValueLines = std::move(value.lines);
+    // A file link's lines are the file's as it goes on changing; other kinds show one run.
+    m_followedFile = request.kind == EntryKind::FileLink && m_state.xValueLines
+                         ? request.target
+                         : QString();
     m_view.showField(Field::Value);
 }
 

@@ -11,7 +11,14 @@ DiskWatch::DiskWatch(QObject* parent) : QObject(parent)
     m_delay.setSingleShot(true);
     m_delay.setInterval(kDelayMs);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &DiskWatch::noteChange);
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &DiskWatch::noteChange);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, [this](const QString& path) {
+        // A watch holds the file the name had when it was made: after a replace by rename it
+        // would go on watching the old one. Watched again, the name's file now is.
+        m_watcher.removePath(path);
+        if (QFileInfo::exists(path))
+            m_watcher.addPath(path);
+        noteChange();
+    });
     connect(&m_delay, &QTimer::timeout, this, [this] {
         if (m_paused) {
             m_pending = true;

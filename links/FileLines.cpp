@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "links/FileLines.h"
 
+#include "links/LineIndex.h"
 #include "store/TextEncoding.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zorbelt {
@@ -15,6 +19,12 @@ namespace {
 
 constexpr qint64 kBlock = 64 * 1024;
 constexpr qsizetype kCacheLines = 2048;
+constexpr qint64 kFingerprint = 4096;
+
+qint64 modifiedNs(const struct stat& info)
+{
+    return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+}
 
 } // namespace
 
@@ -33,6 +43,74 @@ FileLines::~FileLines()
 {
     if (m_fd >= 0)
         ::close(m_fd);
+}
+
+QByteArray FileLines::bytesAt(qint64 offset, qint64 size) const
+{
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    const qint64 got = readFileAt(m_fd, bytes.data(), size, offset);
+    bytes.truncate(qsizetype(std::max<qint64>(got, 0)));
+    return bytes;
+}
+
+void FileLines::setIndexedEnd(qint64 end, qint64 lastLineStart) const
+{
+    m_end = end;
+    m_lastStart = lastLineStart;
+    struct stat info;
+    m_modifiedNs = ::fstat(m_fd, &info) == 0 ? modifiedNs(info) : 0;
+    m_head = bytesAt(0, std::min(end, kFingerprint));
+    const qint64 tail = std::min(end, kFingerprint);
+    m_tail = bytesAt(end - tail, tail);
+}
+
+bool FileLines::followFile() const
+{
+    struct stat info;
+    if (::fstat(m_fd, &info) != 0)
+        return false;
+    const qint64 size = info.st_size;
+    if (size == m_end && modifiedNs(info) == m_modifiedNs)
+        return false;
+    const qint64 tail = std::min(m_end, kFingerprint);
+    const bool appended = size > m_end && bytesAt(0, m_head.size()) == m_head &&
+                          bytesAt(m_end - tail, tail) == m_tail;
+    if (appended && m_count > 0 && m_lastStart >= 0)
+        reindexFrom(m_count - 1, m_lastStart); // the last line may go on, or its CR meet its LF
+    else
+        reindexFrom(0, 0);
+    return true;
+}
+
+bool FileLines::stillAt(const QString& path) const
+{
+    struct stat mine;
+    struct stat named;
+    if (::fstat(m_fd, &mine) != 0 || ::stat(QFile::encodeName(path).constData(), &named) != 0)
+        return false;
+    return mine.st_dev == named.st_dev && mine.st_ino == named.st_ino;
+}
+
+void FileLines::reindexFrom(qint64 firstLine, qint64 offset) const
+{
+    Stretch more;
+    Unpaced pacing;
+    try {
+        indexStretch(m_fd, offset, -1, pacing, false, more);
+    } catch (const Failure&) {
+        // Unreadable now: what could be indexed stands, and the next change tries again.
+    }
+    while (!m_marks.empty() && m_marks.back().line >= firstLine)
+        m_marks.pop_back();
+    for (const auto& [line, at] : more.marks)
+        m_marks.push_back({firstLine + line, at});
+    if (firstLine == 0)
+        m_longest = 0;
+    m_count = firstLine + more.count;
+    m_longest = std::max(m_longest, more.widest());
+    m_cache.clear();
+    m_nextIndex = -1;
+    setIndexedEnd(more.end, more.count > 0 ? more.lastStart : (firstLine > 0 ? m_lastStart : -1));
 }
 
 // From the nearest mark before the line, reading forward over at most 63 short lines.

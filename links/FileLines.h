@@ -39,6 +39,16 @@ public:
         m_count = count;
         m_longest = longest;
     }
+    /// The index covers the file up to `end`, its last line starting at lastLineStart (-1 when
+    /// it has none). Recorded with the file's identity now, so a later change can be told apart.
+    void setIndexedEnd(qint64 end, qint64 lastLineStart) const;
+
+    /// The file another program writes, followed as `tail -f` does: lines appended are indexed
+    /// on from the last line (time in proportion to what was appended); a file that shrank or
+    /// was rewritten is indexed again from its start. Nothing read before a change is served
+    /// after it.
+    bool followFile() const override;
+    bool stillAt(const QString& path) const override;
 
     qint64 lineCount() const override { return m_count; }
     QString line(qint64 index) const override;
@@ -52,10 +62,22 @@ private:
     };
     qint64 offsetOf(qint64 index) const;
 
+    void reindexFrom(qint64 firstLine, qint64 offset) const;
+    QByteArray bytesAt(qint64 offset, qint64 size) const;
+
     int m_fd;
-    std::vector<Mark> m_marks;
-    qint64 m_count = 0;
-    qint64 m_longest = 0;
+    // The index is the file's as it is now, brought up to it by followFile: mutable, since a view
+    // of a file that changed must not paint what the file no longer holds.
+    mutable std::vector<Mark> m_marks;
+    mutable qint64 m_count = 0;
+    mutable qint64 m_longest = 0;
+    mutable qint64 m_end = 0;        ///< the bytes indexed
+    mutable qint64 m_lastStart = -1; ///< where the last line starts
+    mutable qint64 m_modifiedNs = 0; ///< the file's modification time when it was indexed
+    /// The first and the last bytes indexed: an append leaves both as they were, a rewrite
+    /// almost never does.
+    mutable QByteArray m_head;
+    mutable QByteArray m_tail;
     mutable QHash<qint64, QString> m_cache;
     mutable qint64 m_nextIndex = -1; ///< the line after the last one read, when its start is known
     mutable qint64 m_nextOffset = 0;

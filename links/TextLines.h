@@ -24,6 +24,17 @@ public:
 
     /// Lines first to last (inclusive), each followed by CR LF.
     QString text(qint64 first, qint64 last) const;
+
+    /// Brings the lines up to their source as it is now, for lines read from a file another
+    /// program may write: true when they changed. Lines held in memory never change.
+    virtual bool followFile() const { return false; }
+    /// Whether path still names the file these lines are read from (false once it was replaced,
+    /// as a rotated log is). Lines held in memory belong to no file.
+    virtual bool stillAt(const QString& path) const
+    {
+        Q_UNUSED(path);
+        return true;
+    }
 };
 
 /// @brief The lines of a text held in memory (CR LF line ends; a last line without one counts).

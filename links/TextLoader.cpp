@@ -2,6 +2,7 @@
 #include "links/TextLoader.h"
 
 #include "links/FileLines.h"
+#include "links/LineIndex.h"
 #include "links/TextSource.h"
 #include "store/Failure.h"
 #include "store/TextEncoding.h"
@@ -12,9 +13,6 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 #include <memory>
 #include <thread>
 #include <vector>
@@ -25,26 +23,6 @@
 namespace zorbelt {
 
 namespace {
-
-// Small enough that a block stays in the processor's cache between the copy and the scan.
-constexpr size_t kIndexBlock = 128 * 1024;
-
-// The CR and LF bytes among the sixteen at p (fewer at the end of a block) as a bit mask.
-unsigned lineEndMask(const char* p, const char* end)
-{
-#ifdef __SSE2__
-    if (end - p >= 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        return unsigned(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
-                                           _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')))));
-    }
-#endif
-    unsigned mask = 0;
-    for (int i = 0; i < 16 && p + i < end; ++i)
-        mask |= unsigned(p[i] == '\n' || p[i] == '\r') << i;
-    return mask;
-}
 
 class LoadTimer
 {
@@ -95,94 +73,12 @@ private:
     std::unique_ptr<ClockAlarm> m_alarm;
 };
 
-// The lines that begin in one stretch of a file, numbered from the stretch's first.
-struct Stretch
-{
-    std::vector<std::pair<qint64, qint64>> marks; // line, offset
-    qint64 count = 0;
-    qint64 current = 0; // bytes of the line begun last
-    qint64 longest = 0;
-
-    qint64 widest() const { return std::max(longest, current); }
-};
-
-// A read the load cannot do without: its failure ends the load with the host's wording.
-qint64 readAt(int fd, char* data, qint64 size, qint64 offset)
-{
-    const qint64 got = readFileAt(fd, data, size, offset);
-    if (got < 0)
-        throw Failure::fromErrno(errno);
-    return got;
-}
-
-// Indexes the bytes [from, to) of the file (to < 0: to its end), where a line begins at from, a
-// block at a time, the time tested before each line. False when the time ran out.
-bool indexStretch(int fd, qint64 from, qint64 to, LoadTimer& timer, bool keepAlive, Stretch& out)
-{
-    auto beginLine = [&](qint64 at) {
-        if (timer.expired())
-            return false;
-        if ((out.count & (FileLines::kMarkEvery - 1)) == 0 || out.current >= FileLines::kLongLine)
-            out.marks.emplace_back(out.count, at);
-        ++out.count;
-        out.longest = std::max(out.longest, out.current);
-        out.current = 0;
-        return true;
-    };
-    std::vector<char> block(kIndexBlock);
-    qint64 offset = from; // of the block in the file
-    qint64 start = from;  // where the line being read began
-    qint64 lastEnd = -2;  // the last line end seen
-    bool lastWasCr = false;
-    bool inLine = false;
-    for (;;) {
-        const qint64 want =
-            to < 0 ? qint64(block.size()) : std::min<qint64>(block.size(), to - offset);
-        const qint64 got = want > 0 ? readAt(fd, block.data(), want, offset) : 0;
-        if (got == 0)
-            return true;
-        const char* const end = block.data() + got;
-        for (const char* chunk = block.data(); chunk < end; chunk += 16) {
-            for (unsigned mask = lineEndMask(chunk, end); mask; mask &= mask - 1) {
-                const char* at = chunk + __builtin_ctz(mask);
-                const qint64 here = offset + (at - block.data());
-                const bool cr = *at == '\r';
-                if (lastWasCr && !cr && here == lastEnd + 1) {
-                    lastWasCr = false; // the LF of a CR LF ends no line of its own
-                    lastEnd = here;
-                    start = here + 1;
-                    continue;
-                }
-                if (!inLine && !beginLine(start))
-                    return false;
-                out.current += here - start;
-                inLine = false;
-                lastWasCr = cr;
-                lastEnd = here;
-                start = here + 1;
-            }
-        }
-        // What follows the last line end in this block begins, or goes on with, a line.
-        const qint64 blockEnd = offset + got;
-        if (start < blockEnd) {
-            if (!inLine && !beginLine(start))
-                return false;
-            inLine = true;
-            out.current += blockEnd - start;
-            start = blockEnd;
-        }
-        offset = blockEnd;
-        if (keepAlive)
-            timer.keepAlive();
-    }
-}
-
 // Where a line begins at or just after `middle`: a stretch can start there. -1 when none does
 // within a block (a line that long is not worth a second reader).
 qint64 lineStartFrom(int fd, qint64 middle, qint64 size)
 {
     std::vector<char> block(kIndexBlock + 1);
-    const qint64 got = readAt(fd, block.data(), qint64(block.size()), middle - 1);
+    const qint64 got = readIndexed(fd, block.data(), qint64(block.size()), middle - 1);
     for (qint64 i = 0; i + 1 < got; ++i) {
         const char c = block[size_t(i)];
         if (c != '\n' && c != '\r')
@@ -216,6 +112,9 @@ void indexFile(TextSource& source, LinkValue& value, LoadTimer& timer)
         for (const auto& [line, offset] : second.marks)
             lines->addMark(first.count + line, offset);
         lines->setExtent(first.count + second.count, std::max(first.widest(), second.widest()));
+        const bool secondRan = second.end > 0;
+        lines->setIndexedEnd(secondRan ? second.end : first.end,
+                             second.count > 0 ? second.lastStart : first.lastStart);
     });
 
     struct stat info;

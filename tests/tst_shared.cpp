@@ -299,6 +299,41 @@ private slots:
         QCOMPARE(Catalogue::read(path), QByteArray("one\r\ntwo\r\n"));
     }
 
+    // A file link shows its file as it is now: appended, rewritten, and rotated as logs are (the
+    // new file under the name is shown, as `tail -F` does).
+    void aFileLinkFollowsItsFile()
+    {
+        BrowserFixture f;
+        const QString log = Catalogue::write(joinPath(f.catalogue.temp(), "app.log"), "one\n");
+        f.catalogue.put("Log.Link.File", log.toUtf8() + "\r\n");
+        QVERIFY(f.browser.startUp());
+        f.browser.selectKind(EntryKind::FileLink);
+        f.browser.selectEntry("Log.Link.File");
+        f.browser.openEntry();
+        QCOMPARE(f.shownValue(), QStringLiteral("one\r\n"));
+        QCOMPARE(f.browser.watchedFiles(), QStringList{log});
+
+        {
+            QFile file(log);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("two\n");
+        }
+        f.browser.followDisk();
+        QCOMPARE(f.shownValue(), QStringLiteral("one\r\ntwo\r\n"));
+
+        // Rotated: the old file moves away; until the new one is there the old lines stay, and
+        // the folder is watched for its coming.
+        QVERIFY(QFile::rename(log, log + ".1"));
+        f.browser.followDisk();
+        QCOMPARE(f.shownValue(), QStringLiteral("one\r\ntwo\r\n"));
+        QVERIFY(f.browser.watchedFolders().contains(f.catalogue.temp()));
+        Catalogue::write(log, "fresh\n");
+        f.browser.followDisk();
+        QCOMPARE(f.shownValue(), QStringLiteral("fresh\r\n"));
+        QVERIFY(f.view.failures.isEmpty());
+        QVERIFY(f.launcher.launched.isEmpty());
+    }
+
     // The watch reports a change in the shown folder soon, and a burst of changes as a few
     // reports, not one per change.
     void theWatchReportsBurstsOnce()

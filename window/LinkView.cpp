@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <climits>
@@ -38,6 +39,21 @@ void LinkView::setLines(std::shared_ptr<const TextLines> lines)
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     updateScrollBars();
+    viewport()->update();
+}
+
+void LinkView::linesChanged()
+{
+    QScrollBar* bar = verticalScrollBar();
+    const bool atEnd = bar->value() == bar->maximum();
+    const qint64 count = lineCount();
+    for (Position* p : {&m_anchor, &m_cursor}) {
+        if (p->line >= count)
+            *p = Position{std::max<qint64>(count - 1, 0), 0};
+    }
+    updateScrollBars();
+    if (atEnd)
+        bar->setValue(bar->maximum());
     viewport()->update();
 }
 
@@ -79,6 +95,10 @@ void LinkView::changeEvent(QEvent* event)
 
 void LinkView::paintEvent(QPaintEvent*)
 {
+    // A file that changed since it was indexed is indexed again before a line of it is painted;
+    // the scroll bars follow right after this paint.
+    if (m_lines && m_lines->followFile())
+        QTimer::singleShot(0, this, &LinkView::linesChanged);
     QPainter painter(viewport());
     const QFontMetrics metrics = fontMetrics();
     const int height = metrics.height();
@@ -170,6 +190,21 @@ void LinkView::moveTo(Position to, bool extend)
 }
 
 QString LinkView::selectedText(bool* cut) const
+{
+    // A copy is of one version of the file: when it changed while the lines were read, they are
+    // read again from the file as it now is.
+    QString text;
+    for (int tries = 0; tries < 3; ++tries) {
+        if (m_lines)
+            m_lines->followFile();
+        text = readSelection(cut);
+        if (!m_lines || !m_lines->followFile())
+            break;
+    }
+    return text;
+}
+
+QString LinkView::readSelection(bool* cut) const
 {
     if (cut)
         *cut = false;

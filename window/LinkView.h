@@ -22,6 +22,9 @@ public:
     explicit LinkView(QWidget* parent = nullptr);
 
     void setLines(std::shared_ptr<const TextLines> lines);
+    /// The lines shown changed under the view (their file grew or was rewritten): the view keeps
+    /// its line, or stays at the end when it was there, as `tail -f` does.
+    void linesChanged();
     const std::shared_ptr<const TextLines>& lines() const { return m_lines; }
     /// The most a copy takes.
     static constexpr qsizetype kMaxCopyCharacters = qsizetype(32) << 20;
@@ -61,6 +64,7 @@ private:
     void moveTo(Position to, bool extend);
     void showPosition(const Position& position);
     void copySelection();
+    QString readSelection(bool* cut) const;
 
     std::shared_ptr<const TextLines> m_lines;
     Position m_anchor;

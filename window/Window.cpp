@@ -355,6 +355,8 @@ void Window::showLinkValue()
     if (s.xValueLines) {
         if (m_linkView->lines() != s.xValueLines)
             m_linkView->setLines(s.xValueLines);
+        else
+            m_linkView->linesChanged(); // the same file, followed on disk
         m_linkText.reset();
         return;
     }
