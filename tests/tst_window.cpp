@@ -4,6 +4,7 @@
 #include "tests/support/FailureReport.h"
 #include "tests/support/Metatypes.h"
 #include "tests/support/UrlRecorder.h"
+#include "tests/support/WindowDriver.h"
 #include "window/CaptionFit.h"
 #include "window/DirList.h"
 #include "window/FindWindow.h"
@@ -60,17 +61,6 @@ struct TwoCaptions
     const QList<QAbstractButton*> both = {&button, &option};
 };
 
-QModelIndex indexOf(QAbstractItemView* view, const QString& text)
-{
-    const QAbstractItemModel* model = view->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex index = model->index(row, 0);
-        if (index.data().toString().trimmed() == text)
-            return index;
-    }
-    return {};
-}
-
 } // namespace
 
 class TestWindow : public QObject
@@ -93,39 +83,21 @@ private:
     template <typename T>
     T* control(const char* name)
     {
-        T* found = m_window->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return controlOf<T>(m_window.get(), name);
     }
     void click(const char* name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
     void clickItem(QAbstractItemView* view, const QString& text, bool twice = false)
     {
-        const QModelIndex index = indexOf(view, text);
-        QVERIFY2(index.isValid(), qPrintable("no item " + text));
-        const QPoint at = view->visualRect(index).center();
-        // A double click is a click, then the second press that makes it double.
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-        if (twice)
-            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY2(clickRow(view, text, twice), qPrintable("no item " + text));
     }
     void openEntry(const QString& name) { clickItem(control<QListView>("File"), name, true); }
     /// The value box on screen: the editor for values, the link view for link results.
-    QWidget* valueBox()
-    {
-        auto* view = control<LinkView>("xValue");
-        return view->isVisible() ? static_cast<QWidget*>(view) : control<QPlainTextEdit>("xValue");
-    }
+    QWidget* valueBox() { return shownValueBox(m_window.get()); }
     bool valueLocked()
     {
         return qobject_cast<LinkView*>(valueBox()) || control<QPlainTextEdit>("xValue")->isReadOnly();
     }
-    QString valueText()
-    {
-        if (auto* view = qobject_cast<LinkView*>(valueBox()))
-            return view->lines() ? view->lines()->text(0, view->lines()->lineCount() - 1).replace("\r\n", "\n") : QString();
-        return control<QPlainTextEdit>("xValue")->toPlainText();
-    }
+    QString valueText() { return shownValueText(m_window.get()); }
     QString entry(const QString& name) { return joinPath(m_catalogue->root(), name); }
 
 private slots:
