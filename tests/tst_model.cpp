@@ -7,8 +7,14 @@
 // random fill level, a folder or an entry immutable, the tree read-only); then a command may fail,
 // but only as a whole.
 //
+// Other writers act between the user's steps, as on a shared catalogue: a second window saving,
+// an editor writing in place, a sync tool renaming its temporary over an entry or removing it. The
+// model then also holds that no Update replaced bytes this window had not seen (opened, added or
+// saved itself), unless the user, asked, chose Overwrite.
+//
 // Replay one run: ZORBELT_MODEL_SEED=N [ZORBELT_MODEL_STEPS=M] tst_model
 #include "store/EntryReader.h"
+#include "store/Listing.h"
 #include "store/Names.h"
 #include "store/Paths.h"
 #include "tests/support/BrowserFixture.h"
@@ -32,7 +38,7 @@ const QByteArray kFolder = "<folder>";
 
 // What a user may type. Odd names try to leave the branch, hide an entry or land on a folder.
 const QStringList kNames = {"n1", "n2", "n3.Node", "x y", "Sub", "Empty", "Shop.Node", "Notes",
-                            "a/b", "..", ".", "", ".x", "../esc", "Sub/", "  sp"};
+                            "a/b", "..", ".", "", ".x", "../esc", "Sub/", "  sp", "a:b", "end."};
 const QStringList kLines = {"apple", "Smith, John", "  lead", "trail  ", "\"q\"", "a \"b\" c",
                             "x, \"y\"", "", "[Empty]", QString::fromUtf16(u"\u20ACuro"),
                             QString::fromUtf16(u"caf\u00E9"), QString::fromUtf16(u"\u6771\u4EAC")};
@@ -40,6 +46,17 @@ const QStringList kLines = {"apple", "Smith, John", "  lead", "trail  ", "\"q\""
 bool leavesTheBranch(const QString& name)
 {
     return name == u'.' || name == QLatin1String("..") || name.contains(u'/');
+}
+
+// A name USB sticks and Windows cannot hold, which no command makes.
+bool notPortable(const QString& name)
+{
+    return name.contains(u':') || name.endsWith(u'.') || name.endsWith(u' ');
+}
+
+bool isPlaceholder(const QString& line)
+{
+    return line.trimmed().compare(QLatin1String("[Empty]"), Qt::CaseInsensitive) == 0;
 }
 
 // A value the file can hold: one needing quotes (a comma, a leading blank or quote) holds none.
@@ -53,7 +70,10 @@ bool storable(const QString& value)
 class Explorer
 {
 public:
-    Explorer(quint32 seed, bool inject) : m_random(seed), m_inject(inject), m_f("prog", false)
+    Explorer(quint32 seed, bool inject)
+        : m_random(seed), m_inject(inject), m_f("prog", false),
+          m_other(m_otherView, LinkServices{m_f.launcher, m_f.settings, m_f.clock,
+                                            m_f.catalogue.program(), {}})
     {
         if (inject) {
             m_disk = std::make_unique<SmallDisk>(m_f.catalogue.root(), "512k");
@@ -71,12 +91,14 @@ public:
 
     int faults() const { return m_faults; }
     int doneCommands() const { return m_doneCommands; }
+    int otherWrites() const { return m_otherWrites; }
+    int questions() const { return m_questions; }
     int refusedCommands() const { return m_refusedCommands; }
 
     /// Runs steps; an empty text when the tree always matched the model, else what diverged.
     QString explore(int steps)
     {
-        if (!m_f.browser.startUp())
+        if (!m_f.browser.startUp() || !m_other.startUp())
             return "start-up failed";
         m_model = tree();
         for (int step = 0; step < steps; ++step) {
@@ -149,20 +171,34 @@ private:
             log("type target \"" + target + '"');
             m_f.browser.setTargetText(target);
         } else if (roll < 60) {
-            return command("add", kCantAdd, [this] { m_f.browser.addItem(); }, expectAdd());
+            const bool entry = state().selectedKind != EntryKind::Branch;
+            const qsizetype before = m_f.view.failures.size();
+            const QString divergence =
+                command("add", kCantAdd, [this] { m_f.browser.addItem(); }, expectAdd());
+            if (entry && m_f.view.failures.size() == before)
+                see(key(joinPath(state().fileFolder, state().fnText)));
+            return divergence;
         } else if (roll < 68) {
-            return command("remove", kCantRemove, [this] { m_f.browser.removeItem(); },
-                           expectRemove());
+            const qsizetype before = m_f.view.failures.size();
+            const QString divergence = command(
+                "remove", kCantRemove, [this] { m_f.browser.removeItem(); }, expectRemove());
+            if (m_f.view.failures.size() == before)
+                m_seenKey.clear();
+            return divergence;
         } else if (roll < 80) {
             if (state().updateEnabled) // as the window's button
                 return update();
         } else if (roll < 88) {
             return open();
-        } else if (roll < 92) {
+        } else if (roll < 90) {
             if (!state().freshenEnabled)
                 return {};
             return command("refresh", QString(), [this] { m_f.browser.refreshLink(); },
                            Expect{true, m_model});
+        } else if (roll < 95) {
+            otherWriter();
+        } else if (roll < 97) {
+            return followDisk();
         } else if (m_inject) {
             toggleFault();
         }
@@ -185,13 +221,13 @@ private:
             return refused();
         if (state().selectedKind == EntryKind::Branch) {
             const QString k = key(joinPath(state().dirPath, name));
-            if (name.isEmpty() || name.startsWith(u'.') || m_model.contains(k))
+            if (name.isEmpty() || name.startsWith(u'.') || notPortable(name) || m_model.contains(k))
                 return refused();
             e.after.insert(k, kFolder);
         } else {
             const QString full = completeEntryName(name, state().filePattern);
             const QString k = key(joinPath(state().fileFolder, full));
-            if (full.startsWith(u'.') || m_model.contains(k))
+            if (full.startsWith(u'.') || notPortable(full) || m_model.contains(k))
                 return refused();
             e.after.insert(k, "[New]\r\n");
         }
@@ -255,27 +291,63 @@ private:
     {
         const bool value = state().selectedKind == EntryKind::ValueNode;
         const QString name = state().fnText;
-        QString text = value ? state().xValueText : state().yValueText;
+        const QString k = key(joinPath(state().fileFolder, name));
+        const bool exists = m_model.contains(k);
         QStringList items;
-        bool succeeds = !leavesTheBranch(name) && !name.isEmpty();
-        if (text.contains("[Empty]", Qt::CaseInsensitive)) {
-            items = {QString()};
-        } else if (value) {
+        bool succeeds = !leavesTheBranch(name) && !name.isEmpty() && (exists || !notPortable(name));
+        if (value) {
+            QStringList lines = state().xValueText.split("\r\n");
+            lines.removeIf(isPlaceholder);
+            QString text = lines.join("\r\n");
             if (text.endsWith("\r\n"))
                 text.chop(2);
             items = text.split("\r\n");
         } else {
-            items = {text};
+            items = {isPlaceholder(state().yValueText) ? QString() : state().yValueText};
         }
         for (const QString& item : std::as_const(items))
             succeeds = succeeds && storable(item);
-        const QString k = key(joinPath(state().fileFolder, name));
         succeeds = succeeds && m_model.value(k) != kFolder;
+        // Bytes this window has not seen stand under the name (another writer's, or an entry it
+        // never opened), or what it saw is gone: it must ask before writing.
+        const bool seenHere = k == m_seenKey;
+        const bool mustAsk =
+            succeeds && (exists ? !(seenHere && m_model.value(k) == m_seenBytes) : seenHere);
+        const StaleAnswer answer = pick(
+            QList<StaleAnswer>{StaleAnswer::Overwrite, StaleAnswer::Reload, StaleAnswer::Cancel});
+        m_f.view.staleAnswer = answer;
 
         log(QString("update%1").arg(m_fault.isEmpty() ? QString() : " [" + m_fault + ']'));
         const qsizetype before = m_f.view.failures.size();
+        const qsizetype asked = m_f.view.staleQuestions.size();
         m_f.browser.saveEntry();
         Tree now = tree();
+        const bool wasAsked = m_f.view.staleQuestions.size() > asked;
+        if (wasAsked && !mustAsk)
+            return "update asked though nothing changed: " +
+                   m_f.view.staleQuestions.last().description;
+        if (mustAsk && !wasAsked)
+            return "update wrote over bytes this window had not seen";
+        if (wasAsked) {
+            ++m_questions;
+            log(QString("  asked, answered %1").arg(int(answer)));
+            if (m_f.view.staleQuestions.last().title != kCantUpdate)
+                return "the question came under \"" + m_f.view.staleQuestions.last().title + '"';
+        }
+        if (wasAsked && answer != StaleAnswer::Overwrite) {
+            if (now != m_model)
+                return "update changed the tree though the user did not choose Overwrite";
+            if (answer == StaleAnswer::Reload && m_f.view.failures.size() == before) {
+                if (!exists) {
+                    m_seenKey.clear();
+                    return {};
+                }
+                see(k);
+                if (value && state().xValueText != shownItems(m_model.value(k)))
+                    return "Reload showed other values than the file holds";
+            }
+            return {};
+        }
         ++(m_f.view.failures.size() > before ? m_refusedCommands : m_doneCommands);
         if (m_f.view.failures.size() > before) {
             if (m_f.view.failures.last().title != kCantUpdate)
@@ -297,6 +369,88 @@ private:
         if (now != expected)
             return "update changed more than its entry";
         m_model = now;
+        see(k);
+        return {};
+    }
+
+    // The window has read (or written) the entry at k as the model now holds it.
+    void see(const QString& k)
+    {
+        m_seenKey = k;
+        m_seenBytes = m_model.value(k);
+    }
+
+    // What the value box shows for a file's bytes.
+    static QString shownItems(const QByteArray& bytes)
+    {
+        QStringList items = parseItems(bytes);
+        if (items.isEmpty())
+            items = {"[Empty]"};
+        return items.join("\r\n") + "\r\n";
+    }
+
+    // Another writer on the shared catalogue: a second window saving, an editor writing in place,
+    // a sync tool renaming its temporary over an entry or deleting it, or rewriting the same bytes.
+    void otherWriter()
+    {
+        QStringList files;
+        for (auto it = m_model.begin(); it != m_model.end(); ++it) {
+            if (it.value() != kFolder && it.key().startsWith(key(m_f.catalogue.root())))
+                files.append(m_f.catalogue.temp() + it.key());
+        }
+        if (files.isEmpty())
+            return;
+        // Half the time the entry this window has open: that is where a lost update would be.
+        const QString seen = m_f.catalogue.temp() + m_seenKey;
+        const QString path =
+            !m_seenKey.isEmpty() && files.contains(seen) && m_random.bounded(2) ? seen : pick(files);
+        const QByteArray bytes = pick(
+            QList<QByteArray>{"other\r\n", "x, \"y\"\r\n", "\r\n", "apple\r\npear\r\n"});
+        const QString how =
+            pick(QStringList{"second window", "in place", "by rename", "remove", "same bytes"});
+        log("other writer: " + how + ' ' + key(path));
+        if (how == "second window") {
+            m_other.setBranchPath(parentPath(path));
+            m_other.selectKind(EntryKind::ValueNode);
+            m_other.selectEntry(lastComponent(path));
+            m_other.openEntry();
+            m_other.setValueText(QString::fromLatin1(bytes));
+            m_other.saveEntry();
+        } else if (how == "in place") {
+            QFile file(path);
+            if (file.open(QIODevice::ReadWrite | QIODevice::Truncate))
+                file.write(bytes);
+        } else if (how == "by rename" || how == "same bytes") {
+            const QString temporary = parentPath(path) + "/.syncthing.tmp";
+            Catalogue::write(temporary, how == "same bytes" ? m_model.value(key(path)) : bytes);
+            if (!QFile::rename(temporary, path))
+                QFile::remove(temporary);
+        } else {
+            QFile::remove(path);
+        }
+        ++m_otherWrites;
+        m_model = tree();
+    }
+
+    // Following the disk changes nothing on it; the lists show the folder as it is, and an open
+    // value nobody typed into shows what is on disk now.
+    QString followDisk()
+    {
+        log("follow the disk");
+        const QString k = key(joinPath(state().fileFolder, state().fnText));
+        const bool follows = state().selectedKind == EntryKind::ValueNode && k == m_seenKey &&
+                             !state().xValueEdited && m_model.contains(k) &&
+                             m_model.value(k) != m_seenBytes && m_model.value(k) != kFolder;
+        m_f.browser.followDisk();
+        if (tree() != m_model)
+            return "following the disk changed the tree";
+        if (state().fileNames != listEntries(state().fileFolder, state().filePattern))
+            return "the entry list differs from the folder after following it";
+        if (follows) {
+            see(k);
+            if (state().xValueText != shownItems(m_model.value(k)))
+                return "the unedited value box does not show what is on disk";
+        }
         return {};
     }
 
@@ -314,6 +468,7 @@ private:
                                            Expect{true, m_model});
         if (!divergence.isEmpty() || m_f.view.failures.size() > before)
             return divergence;
+        see(k);
         QStringList items = parseItems(m_model.value(k));
         if (items.isEmpty())
             items = {"[Empty]"};
@@ -384,6 +539,12 @@ private:
     int m_refusedCommands = 0;
     QString m_text;
     Tree m_model;
+    RecordingView m_otherView;
+    Browser m_other; ///< a second window on the same catalogue
+    int m_otherWrites = 0;
+    int m_questions = 0;
+    QString m_seenKey; ///< the entry this window last opened, added or saved
+    QByteArray m_seenBytes;
     QStringList m_log;
 };
 
@@ -418,8 +579,10 @@ private slots:
         QFETCH(int, steps);
         Explorer explorer(seed, ::geteuid() == 0);
         const QString divergence = explorer.explore(steps);
-        qInfo("seed %u: %d steps, %d commands done, %d refused, %d faults injected%s", seed, steps,
-              explorer.doneCommands(), explorer.refusedCommands(), explorer.faults(),
+        qInfo("seed %u: %d steps, %d commands done, %d refused, %d writes by others, %d questions, "
+              "%d faults injected%s",
+              seed, steps, explorer.doneCommands(), explorer.refusedCommands(),
+              explorer.otherWrites(), explorer.questions(), explorer.faults(),
               ::geteuid() == 0 ? "" : " (no faults: not root)");
         QVERIFY2(divergence.isEmpty(),
                  qPrintable(QString("seed %1 diverged at %2\nreplay: ZORBELT_MODEL_SEED=%1")
