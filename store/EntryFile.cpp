@@ -34,8 +34,7 @@ SavedEntry writeEntryText(const QString& path, const QString& text, TextEncoding
     EncodedText encoded = encodeText(text, encoding);
     encoded.bytes.append("\r\n");
     SavedEntry saved;
-    saved.stamp = replaceFileContent(path, encoded.bytes);
-    saved.stamp.digest = contentDigest(encoded.bytes);
+    saved.stamp = withContent(replaceFileContent(path, encoded.bytes), encoded.bytes);
     saved.encoding = encoded.encoding;
     return saved;
 }
@@ -55,9 +54,7 @@ SavedEntry saveEntryText(const QString& path, const QString& text, TextEncoding 
 FileStamp createEntry(const QString& path)
 {
     const QByteArray content = QByteArrayLiteral("[New]\r\n");
-    FileStamp stamp = createFileWithContent(path, content);
-    stamp.digest = contentDigest(content);
-    return stamp;
+    return withContent(createFileWithContent(path, content), content);
 }
 
 void deleteEntry(const QString& path)

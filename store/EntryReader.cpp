@@ -152,7 +152,7 @@ QByteArray readEntryBytes(const QString& path, FileStamp* stamp)
         *stamp = stampOf(path);
 #endif
     if (stamp)
-        stamp->digest = contentDigest(bytes);
+        *stamp = withContent(*stamp, bytes);
     return bytes;
 }
 

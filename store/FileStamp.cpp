@@ -4,7 +4,8 @@
 #include "store/EntryReader.h"
 #include "store/Failure.h"
 
-#include <QCryptographicHash>
+#include <QDateTime>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,11 +17,31 @@
 
 namespace zorbelt {
 
+namespace {
+
+// A file modified this shortly before it was seen may change again without its time moving.
+constexpr qint64 kCoarsestTickNs = qint64(2) * 1000 * 1000 * 1000;
+
+// Not a secret and never stored: only a fingerprint, within one process, that differs when the
+// bytes do. Two seeded 64-bit hashes of Qt's own (AES-based where the processor has it, some
+// fifteen times the speed of SHA-1) leave no accidental collision to fear.
 QByteArray contentDigest(const QByteArray& bytes)
 {
-    // Not a secret: only a fingerprint that differs when the bytes do. SHA-1 runs at memory speed
-    // here and is far from any accidental collision.
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    const size_t first = qHash(QByteArrayView(bytes), size_t(0x5a17));
+    const size_t second = qHash(QByteArrayView(bytes), size_t(0x0b5e55ed));
+    QByteArray digest;
+    digest.append(reinterpret_cast<const char*>(&first), sizeof first);
+    digest.append(reinterpret_cast<const char*>(&second), sizeof second);
+    return digest;
+}
+
+} // namespace
+
+FileStamp withContent(FileStamp stamp, const QByteArray& bytes)
+{
+    stamp.digest = contentDigest(bytes);
+    stamp.seenNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
+    return stamp;
 }
 
 #ifndef Q_OS_WIN
@@ -69,7 +90,8 @@ DiskChange compareWithDisk(const QString& path, const FileStamp& seen)
         return seen.exists ? DiskChange::Removed : DiskChange::None;
     if (!seen.exists)
         return DiskChange::Unopened;
-    if (now.sameIdentity(seen))
+    const bool settled = seen.seenNs - seen.modifiedNs > kCoarsestTickNs;
+    if (now.sameIdentity(seen) && settled)
         return DiskChange::None;
     if (seen.digest.isEmpty() || now.size != seen.size)
         return DiskChange::Changed;

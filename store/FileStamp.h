@@ -13,7 +13,9 @@ namespace zorbelt {
 ///
 /// The identity (device, inode, size, modification time) is the cheap test; the digest of the
 /// bytes decides when the identity moved but the content may not have (a file touched, or
-/// replaced by a copy of itself).
+/// replaced by a copy of itself), and when the identity cannot be trusted: a file modified just
+/// before it was seen may be modified again within the same tick of its file system's clock
+/// (two seconds on FAT, one over SFTP), leaving size and time as they were.
 struct FileStamp
 {
     bool exists = false;
@@ -23,6 +25,7 @@ struct FileStamp
     qint64 size = 0;
     qint64 modifiedNs = 0;
     QByteArray digest; ///< of the bytes seen; empty when they were not read
+    qint64 seenNs = 0; ///< when the bytes were read or written, on the wall clock
 
     bool sameIdentity(const FileStamp& other) const
     {
@@ -31,8 +34,8 @@ struct FileStamp
     }
 };
 
-/// The digest FileStamp keeps of an entry's bytes.
-QByteArray contentDigest(const QByteArray& bytes);
+/// stamp with the digest of the bytes it holds, seen now.
+FileStamp withContent(FileStamp stamp, const QByteArray& bytes);
 
 #ifndef Q_OS_WIN
 /// The identity the host's description of a file gives, without a digest.

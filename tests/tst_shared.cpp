@@ -146,6 +146,28 @@ private slots:
         QCOMPARE(a.view.staleQuestions.size(), answer == StaleAnswer::Cancel && !asked.isEmpty() ? 1 : 0);
     }
 
+    // A file system's clock ticks coarsely (two seconds on FAT, one over SFTP): a rewrite of the
+    // same size within the same tick leaves size and time as they were. It is still seen.
+    void aChangeWithinOneTickIsSeen()
+    {
+        BrowserFixture f;
+        const QString path = f.catalogue.put("e.Node", "milk\r\n");
+        const QDateTime written = QFileInfo(path).lastModified();
+        QVERIFY(f.browser.startUp());
+        openValue(f.browser, "e.Node");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QCOMPARE(file.write("MILK\r\n"), 6);
+            QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+        }
+        f.view.staleAnswer = StaleAnswer::Cancel;
+        f.browser.setValueText("mine\r\n");
+        f.browser.saveEntry();
+        QCOMPARE(f.view.staleQuestions.size(), 1);
+        QCOMPARE(Catalogue::read(path), QByteArray("MILK\r\n"));
+    }
+
     // An entry the window never opened counts as unseen, whatever stands under its name: on a
     // drive that ignores letter case, "v.Node" typed would otherwise replace "V.Node".
     void updateOfAnUnopenedNameAsks()
