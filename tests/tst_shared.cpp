@@ -152,7 +152,13 @@ private slots:
     {
         BrowserFixture f;
         const QString path = f.catalogue.put("e.Node", "milk\r\n");
-        const QDateTime written = QFileInfo(path).lastModified();
+        // Whole seconds, as such a file system keeps them.
+        const QDateTime written = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+        }
         QVERIFY(f.browser.startUp());
         openValue(f.browser, "e.Node");
         {
