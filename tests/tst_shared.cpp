@@ -165,6 +165,7 @@ private slots:
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
             QCOMPARE(file.write("MILK\r\n"), 6);
+            QVERIFY(file.flush()); // before the time is set, or the flush sets it anew
             QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
         }
         f.view.staleAnswer = StaleAnswer::Cancel;
