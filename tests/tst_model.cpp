@@ -18,6 +18,7 @@
 #include "store/Names.h"
 #include "store/Paths.h"
 #include "tests/support/BrowserFixture.h"
+#include "tests/support/BrowserOn.h"
 #include "tests/support/Faults.h"
 #include "tests/support/Snapshot.h"
 
@@ -71,9 +72,7 @@ class Explorer
 {
 public:
     Explorer(quint32 seed, bool inject)
-        : m_random(seed), m_inject(inject), m_f("prog", false),
-          m_other(m_otherView, LinkServices{m_f.launcher, m_f.settings, m_f.clock,
-                                            m_f.catalogue.program(), {}})
+        : m_random(seed), m_inject(inject), m_f("prog", false), m_otherWindow(m_f.catalogue.program())
     {
         if (inject) {
             m_disk = std::make_unique<SmallDisk>(m_f.catalogue.root(), "512k");
@@ -98,7 +97,7 @@ public:
     /// Runs steps; an empty text when the tree always matched the model, else what diverged.
     QString explore(int steps)
     {
-        if (!m_f.browser.startUp() || !m_other.startUp())
+        if (!m_f.browser.startUp() || !m_otherWindow.browser.startUp())
             return "start-up failed";
         m_model = tree();
         for (int step = 0; step < steps; ++step) {
@@ -410,12 +409,12 @@ private:
             pick(QStringList{"second window", "in place", "by rename", "remove", "same bytes"});
         log("other writer: " + how + ' ' + key(path));
         if (how == "second window") {
-            m_other.setBranchPath(parentPath(path));
-            m_other.selectKind(EntryKind::ValueNode);
-            m_other.selectEntry(lastComponent(path));
-            m_other.openEntry();
-            m_other.setValueText(QString::fromLatin1(bytes));
-            m_other.saveEntry();
+            m_otherWindow.browser.setBranchPath(parentPath(path));
+            m_otherWindow.browser.selectKind(EntryKind::ValueNode);
+            m_otherWindow.browser.selectEntry(lastComponent(path));
+            m_otherWindow.browser.openEntry();
+            m_otherWindow.browser.setValueText(QString::fromLatin1(bytes));
+            m_otherWindow.browser.saveEntry();
         } else if (how == "in place") {
             QFile file(path);
             if (file.open(QIODevice::ReadWrite | QIODevice::Truncate))
@@ -539,8 +538,7 @@ private:
     int m_refusedCommands = 0;
     QString m_text;
     Tree m_model;
-    RecordingView m_otherView;
-    Browser m_other; ///< a second window on the same catalogue
+    BrowserOn m_otherWindow; ///< a second window on the same catalogue
     int m_otherWrites = 0;
     int m_questions = 0;
     QString m_seenKey; ///< the entry this window last opened, added or saved

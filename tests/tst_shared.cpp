@@ -2,6 +2,7 @@
 // The catalogue as a shared folder: two windows on it, and outside writers (an editor writing in
 // place, a sync tool renaming its temporary over the entry) acting between the user's steps.
 #include "tests/support/BrowserFixture.h"
+#include "tests/support/BrowserOn.h"
 
 #include "browser/DiskWatch.h"
 #include "store/CatalogueWalk.h"
@@ -26,20 +27,6 @@ using namespace zorbelt::test;
 Q_DECLARE_METATYPE(zorbelt::StaleAnswer)
 
 namespace {
-
-// A second window on the same catalogue.
-struct SecondWindow
-{
-    explicit SecondWindow(const Catalogue& catalogue)
-        : browser(view, LinkServices{launcher, settings, clock, catalogue.program(), {}})
-    {
-    }
-    RecordingView view;
-    FakeLauncher launcher;
-    FakeSettings settings;
-    FakeClock clock;
-    Browser browser;
-};
 
 void openValue(Browser& browser, const QString& name)
 {
@@ -104,7 +91,7 @@ private slots:
         QFETCH(QString, shown);
         BrowserFixture a;
         const QString path = a.catalogue.put("Shopping.Node", "milk\r\n");
-        SecondWindow b(a.catalogue);
+        BrowserOn b(a.catalogue.program());
         QVERIFY(a.browser.startUp());
         QVERIFY(b.browser.startUp());
         openValue(a.browser, "Shopping.Node");

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A browser on a program folder made elsewhere (a second window on a fixture's catalogue, a
+// catalogue on a mounted drive), with fakes for everything outside the catalogue.
+
+#include "browser/Browser.h"
+#include "tests/support/Fakes.h"
+#include "tests/support/RecordingView.h"
+
+namespace zorbelt::test {
+
+struct BrowserOn
+{
+    explicit BrowserOn(const QString& program)
+        : browser(view, LinkServices{launcher, settings, clock, program, {}})
+    {
+    }
+    RecordingView view;
+    FakeLauncher launcher;
+    FakeSettings settings;
+    FakeClock clock;
+    Browser browser;
+};
+
+} // namespace zorbelt::test
