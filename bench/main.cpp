@@ -7,6 +7,7 @@
 #include "bench/Children.h"
 #include "bench/FindBench.h"
 #include "bench/Measure.h"
+#include "bench/ShareBench.h"
 #include "bench/Workload.h"
 
 #include "platform/Host.h"
@@ -363,5 +364,6 @@ int main(int argc, char** argv)
         measurePortCheckSilent();
     if (wanted("find"))
         measureFind(temp.path(), toolFolder());
+    measureShared(temp.path(), toolFolder(), wanted);
     return 0;
 }

@@ -9,30 +9,102 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 
 #ifndef Q_OS_WIN
+#include "store/Descriptor.h"
+
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace zorbelt {
 
 namespace {
 
-// A file modified this shortly before it was seen may change again without its time moving.
-constexpr qint64 kCoarsestTickNs = qint64(2) * 1000 * 1000 * 1000;
+constexpr qint64 kSecondNs = qint64(1000) * 1000 * 1000;
+// A file modified this shortly before it was seen may change again without its time moving: the
+// clock of a file system that keeps whole seconds ticks every two at most (FAT); one that keeps
+// fractions ticks every ten milliseconds at most (exFAT; a kernel tick elsewhere).
+constexpr qint64 kCoarseTickNs = 2 * kSecondNs;
+constexpr qint64 kFineTickNs = 20 * 1000 * 1000;
+
+bool settled(const FileStamp& seen)
+{
+    const qint64 tick = seen.modifiedNs % kSecondNs != 0 ? kFineTickNs : kCoarseTickNs;
+    return seen.seenNs - seen.modifiedNs > tick;
+}
 
 // Not a secret and never stored: only a fingerprint, within one process, that differs when the
-// bytes do. Two seeded 64-bit hashes of Qt's own (AES-based where the processor has it, some
-// fifteen times the speed of SHA-1) leave no accidental collision to fear.
+// bytes do. Two chains of seeded 64-bit hashes of Qt's own (AES-based where the processor has
+// it, some fifteen times the speed of SHA-1) leave no accidental collision to fear. The chain
+// runs block by block, so a file is fingerprinted through one small buffer.
+constexpr qsizetype kDigestBlock = 64 * 1024;
+
+struct Digest
+{
+    size_t first = 0x5a17;
+    size_t second = 0x0b5e55ed;
+
+    void add(QByteArrayView block)
+    {
+        first = qHash(block, first);
+        second = qHash(block, second ^ 0x9e3779b97f4a7c15ULL);
+    }
+    QByteArray bytes() const
+    {
+        QByteArray digest;
+        digest.append(reinterpret_cast<const char*>(&first), sizeof first);
+        digest.append(reinterpret_cast<const char*>(&second), sizeof second);
+        return digest;
+    }
+};
+
 QByteArray contentDigest(const QByteArray& bytes)
 {
-    const size_t first = qHash(QByteArrayView(bytes), size_t(0x5a17));
-    const size_t second = qHash(QByteArrayView(bytes), size_t(0x0b5e55ed));
-    QByteArray digest;
-    digest.append(reinterpret_cast<const char*>(&first), sizeof first);
-    digest.append(reinterpret_cast<const char*>(&second), sizeof second);
-    return digest;
+    Digest digest;
+    for (qsizetype at = 0; at < bytes.size(); at += kDigestBlock)
+        digest.add(QByteArrayView(bytes).sliced(at, std::min(kDigestBlock, bytes.size() - at)));
+    return digest.bytes();
+}
+
+// The digest of the file as it is now; empty when it cannot be read.
+QByteArray fileDigest(const QString& path)
+{
+#ifdef Q_OS_WIN
+    try {
+        return contentDigest(readEntryBytes(path));
+    } catch (const Failure&) {
+        return {};
+    }
+#else
+    try {
+        struct stat info;
+        const Descriptor fd = openForReading(path, info);
+        Digest digest;
+        QByteArray block(kDigestBlock, Qt::Uninitialized);
+        for (;;) {
+            qsizetype got = 0;
+            while (got < kDigestBlock) {
+                const ssize_t n = ::read(fd.get(), block.data() + got, size_t(kDigestBlock - got));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0)
+                    return {};
+                if (n == 0)
+                    break;
+                got += n;
+            }
+            if (got > 0)
+                digest.add(QByteArrayView(block.constData(), got));
+            if (got < kDigestBlock)
+                return digest.bytes();
+        }
+    } catch (const Failure&) {
+        return {};
+    }
+#endif
 }
 
 } // namespace
@@ -90,17 +162,12 @@ DiskChange compareWithDisk(const QString& path, const FileStamp& seen)
         return seen.exists ? DiskChange::Removed : DiskChange::None;
     if (!seen.exists)
         return DiskChange::Unopened;
-    const bool settled = seen.seenNs - seen.modifiedNs > kCoarsestTickNs;
-    if (now.sameIdentity(seen) && settled)
+    if (now.sameIdentity(seen) && settled(seen))
         return DiskChange::None;
     if (seen.digest.isEmpty() || now.size != seen.size)
         return DiskChange::Changed;
-    try {
-        return contentDigest(readEntryBytes(path)) == seen.digest ? DiskChange::None
-                                                                   : DiskChange::Changed;
-    } catch (const Failure&) {
-        return DiskChange::Changed; // it can no longer be read as it was
-    }
+    // Unreadable now counts as changed: it can no longer be read as it was.
+    return fileDigest(path) == seen.digest ? DiskChange::None : DiskChange::Changed;
 }
 
 } // namespace zorbelt
