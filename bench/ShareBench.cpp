@@ -183,8 +183,9 @@ void measureSaveCheck(const QString& temp)
     const QString text = QString::fromLatin1(manyItems()).chopped(2);
     zorbelt::FileStamp seen;
     zorbelt::readEntryBytes(path, &seen);
+    // A save's time is mostly its sync, which varies from one to the next: more runs, in turns.
     const auto [checked, plain] = medianPairMs(
-        kRuns,
+        3 * kRuns,
         [&] {
             seen = zorbelt::saveEntryText(path, text, zorbelt::kHostEncoding, seen, false).stamp;
         },

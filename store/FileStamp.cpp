@@ -37,26 +37,27 @@ bool settled(const FileStamp& seen)
 }
 
 // Not a secret and never stored: only a fingerprint, within one process, that differs when the
-// bytes do. Two chains of seeded 64-bit hashes of Qt's own (AES-based where the processor has
-// it, some fifteen times the speed of SHA-1) leave no accidental collision to fear. The chain
-// runs block by block, so a file is fingerprinted through one small buffer.
+// bytes do. A chain of seeded 64-bit hashes of Qt's own (AES-based where the processor has it,
+// some thirty times the speed of SHA-1), with the length beside it: one accidental collision in
+// 2^64 changes is no risk worth reading the file twice for. The chain runs block by block, so a
+// file is fingerprinted through one small buffer.
 constexpr qsizetype kDigestBlock = 64 * 1024;
 
 struct Digest
 {
-    size_t first = 0x5a17;
-    size_t second = 0x0b5e55ed;
+    size_t hash = 0x5a17;
+    qint64 length = 0;
 
     void add(QByteArrayView block)
     {
-        first = qHash(block, first);
-        second = qHash(block, second ^ 0x9e3779b97f4a7c15ULL);
+        hash = qHash(block, hash);
+        length += block.size();
     }
     QByteArray bytes() const
     {
         QByteArray digest;
-        digest.append(reinterpret_cast<const char*>(&first), sizeof first);
-        digest.append(reinterpret_cast<const char*>(&second), sizeof second);
+        digest.append(reinterpret_cast<const char*>(&hash), sizeof hash);
+        digest.append(reinterpret_cast<const char*>(&length), sizeof length);
         return digest;
     }
 };
