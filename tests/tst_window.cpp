@@ -5,7 +5,7 @@
 #include "tests/support/Metatypes.h"
 #include "tests/support/UrlRecorder.h"
 #include "tests/support/WindowDriver.h"
-#include "window/CaptionFit.h"
+#include "window/LayoutScale.h"
 #include "window/DirList.h"
 #include "window/FindWindow.h"
 #include "window/Frame.h"
@@ -39,27 +39,12 @@ using namespace zorbelt::test;
 
 namespace {
 
-// Nothing cut off: an option's or check box's caption fits beside its indicator, as the button
-// itself asks for; a push button's between small margins.
-int widthNeeded(QAbstractButton* button)
+// Nothing cut off: a caption's text and its indicator or margins fit the control.
+bool captionFits(QAbstractButton* button)
 {
-    return qobject_cast<QPushButton*>(button)
-               ? button->fontMetrics().horizontalAdvance(button->text()) + 8
-               : button->sizeHint().width();
+    const QSize needed = captionSizeNeeded(button, button->font());
+    return needed.width() <= button->width() && needed.height() <= button->height();
 }
-
-// The two widest captions of the window, on buttons of the given widths: enough to fit a font to.
-struct TwoCaptions
-{
-    TwoCaptions(int buttonWidth, int optionWidth)
-    {
-        button.resize(buttonWidth, 20);
-        option.resize(optionWidth, 20);
-    }
-    QPushButton button{QStringLiteral("Load via associated program")};
-    QRadioButton option{QStringLiteral("Registry link")};
-    const QList<QAbstractButton*> both = {&button, &option};
-};
 
 } // namespace
 
@@ -161,13 +146,14 @@ private slots:
         QTest::newRow("Frame2") << "Frame2" << "Window" << "Add/Remove";
         QTest::newRow("Add") << "Add" << "Frame2" << "Add";
         QTest::newRow("Remove") << "Remove" << "Frame2" << "Remove";
-        QTest::newRow("Branch") << "Branch" << "Frame2" << "Branch";
-        QTest::newRow("ValueNode") << "ValueNode" << "Frame2" << "Value node";
-        QTest::newRow("FileLink") << "FileLink" << "Frame2" << "File link";
-        QTest::newRow("EXELink") << "EXELink" << "Frame2" << "DOS link";
-        QTest::newRow("RegistryLink") << "RegistryLink" << "Frame2" << "Registry link";
-        QTest::newRow("DeviceLink") << "DeviceLink" << "Frame2" << "Device link";
-        QTest::newRow("PortLink") << "PortLink" << "Frame2" << "Port link";
+        QTest::newRow("Kinds") << "Kinds" << "Frame2" << "";
+        QTest::newRow("Branch") << "Branch" << "Kinds" << "Branch";
+        QTest::newRow("ValueNode") << "ValueNode" << "Kinds" << "Value node";
+        QTest::newRow("FileLink") << "FileLink" << "Kinds" << "File link";
+        QTest::newRow("EXELink") << "EXELink" << "Kinds" << "DOS link";
+        QTest::newRow("RegistryLink") << "RegistryLink" << "Kinds" << "Registry link";
+        QTest::newRow("DeviceLink") << "DeviceLink" << "Kinds" << "Device link";
+        QTest::newRow("PortLink") << "PortLink" << "Kinds" << "Port link";
         QTest::newRow("Frame3") << "Frame3" << "Window" << "Node";
         QTest::newRow("yValue") << "yValue" << "Frame3" << "";
         QTest::newRow("Update") << "Update" << "Frame3" << "Update";
@@ -183,29 +169,35 @@ private slots:
         QWidget* widget = control<QWidget>(qPrintable(name));
         QCOMPARE(widget->parentWidget()->objectName(), parent);
         QVERIFY(!widget->accessibleName().isEmpty() || qobject_cast<Frame*>(widget));
+        // A caption reads the same with its access key: one letter is marked, nothing else.
         if (auto* frame = qobject_cast<Frame*>(widget)) {
-            QCOMPARE(frame->title(), caption);
+            QCOMPARE(QString(frame->title()).remove(u'&'), caption);
+            QCOMPARE(frame->title().count(u'&'), 1);
             QAccessibleInterface* group = QAccessible::queryAccessibleInterface(frame);
             QCOMPARE(group->role(), QAccessible::Grouping);
             QCOMPARE(group->text(QAccessible::Name), caption);
         }
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            QCOMPARE(button->text(), caption);
-            QVERIFY2(widthNeeded(button) <= button->width(), qPrintable(caption));
+            QCOMPARE(QString(button->text()).remove(u'&'), caption);
+            QCOMPARE(button->text().count(u'&'), 1);
+            QCOMPARE(button->accessibleName(), caption);
+            QVERIFY2(captionFits(button), qPrintable(caption));
         }
     }
 
     // The layout holds together at any resolution: every control lies inside its frame and each
     // frame inside the window, and no two overlap by more than the one pixel that neighbouring
-    // boxes and buttons of the fixed layout share as a border. The two value boxes share one
-    // place by design, one shown at a time.
+    // boxes and buttons of the fixed layout share as a border, grown with the layout's scale. The
+    // two value boxes share one place by design, one shown at a time.
     void layoutHoldsTogether()
     {
+        const int shared = int(std::ceil(m_window->layoutScale()));
         const QList<Frame*> frames = m_window->findChildren<Frame*>(Qt::FindDirectChildrenOnly);
         QCOMPARE(frames.size(), 3);
         QList<QWidget*> levels = {m_window.get()};
         for (Frame* frame : frames)
             levels.append(frame);
+        levels.append(control<QWidget>("Kinds"));
         int controls = 0;
         for (QWidget* parent : levels) {
             QList<QWidget*> children;
@@ -220,27 +212,28 @@ private slots:
                     if (children[i]->objectName() == children[j]->objectName())
                         continue;
                     const QRect both = children[i]->geometry() & children[j]->geometry();
-                    QVERIFY2(both.isEmpty() || both.width() <= 1 || both.height() <= 1,
+                    QVERIFY2(both.isEmpty() || both.width() <= shared || both.height() <= shared,
                              qPrintable(children[i]->objectName() + " and " + children[j]->objectName()));
                 }
             }
             if (parent != m_window.get())
                 controls += children.size();
         }
-        QCOMPARE(controls, 18); // seventeen controls, the value box twice
+        QCOMPARE(controls, 19); // seventeen controls, the value box twice, the kinds' group
     }
 
-    // Whatever font the desktop gives, every caption fits, and the window's font is the largest
-    // that lets it: a quarter point more cuts one off. A font small enough is kept as it is.
-    void captionsFitAnyDesktopFont_data()
+    // Text is never drawn smaller than the desktop's font: the window and every control grow
+    // together by the one factor that makes every caption fit at that size, so the layout keeps
+    // its proportions. A font the layout has room for leaves it at its own size.
+    void theLayoutScalesWithTheDesktopFont_data()
     {
         QTest::addColumn<qreal>("desktopSize");
-        QTest::newRow("small, kept") << 5.5;
-        QTest::newRow("usual") << 9.0;
-        QTest::newRow("large") << 16.0;
-        QTest::newRow("huge") << 40.0;
+        QTest::newRow("small, room to spare") << 5.0;
+        QTest::newRow("9 points") << 9.0;
+        QTest::newRow("12 points") << 12.0;
+        QTest::newRow("16 points") << 16.0;
     }
-    void captionsFitAnyDesktopFont()
+    void theLayoutScalesWithTheDesktopFont()
     {
         QFETCH(qreal, desktopSize);
         const QFont desktop = QApplication::font();
@@ -253,114 +246,49 @@ private slots:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 
+        const qreal scale = m_window->layoutScale();
+        const qreal dpi = m_window->screen()->logicalDotsPerInch();
+        QCOMPARE(m_window->size(), QSize(twipsToPixels(11445, dpi * scale), twipsToPixels(3165, dpi * scale)));
         const QList<QAbstractButton*> buttons = m_window->findChildren<QAbstractButton*>();
         QCOMPARE(buttons.size(), 12);
-        const qreal chosen = m_window->font().pointSizeF();
         for (QAbstractButton* button : buttons) {
-            QCOMPARE(button->font().pointSizeF(), chosen);
-            QVERIFY2(widthNeeded(button) <= button->width(), qPrintable(button->text()));
+            QCOMPARE(button->font().pointSizeF(), desktopSize);
+            QVERIFY2(captionFits(button), qPrintable(button->text()));
         }
-        QTRY_COMPARE(control<QPlainTextEdit>("xValue")->font().pointSizeF(), 6.75);
-        QTRY_COMPARE(control<LinkView>("xValue")->font().pointSizeF(), 6.75);
-        if (desktopSize <= 6.0) {
-            QCOMPARE(chosen, desktopSize);
+        QTRY_COMPARE(control<QPlainTextEdit>("xValue")->font().pointSizeF(), desktopSize);
+        QTRY_COMPARE(control<LinkView>("xValue")->font().pointSizeF(), desktopSize);
+        if (scale == 1.0) {
+            QCOMPARE(m_window->size(), QSize(twipsToPixels(11445, dpi), twipsToPixels(3165, dpi)));
             return;
         }
-        QVERIFY(chosen < desktopSize);
-        QVERIFY(chosen >= 6.0);
-        if (chosen == 6.0)
-            return;
-        // One step larger does not fit.
-        QFont larger = m_window->font();
-        larger.setPointSizeF(chosen + 0.25);
+        // The smallest factor that fits: a little less would cut a caption.
+        QVERIFY(desktopSize > 5.0);
         for (QAbstractButton* button : buttons)
-            button->setFont(larger);
-        QVERIFY(std::any_of(buttons.begin(), buttons.end(),
-                            [&](QAbstractButton* b) { return widthNeeded(b) > b->width(); }));
+            button->resize(button->size() / 1.03);
+        QVERIFY(!std::all_of(buttons.begin(), buttons.end(), captionFits));
     }
 
-    // The fitting's ends: a caption that never fits gets the smallest size, not its own; a face
-    // already at the smallest size or given in pixels is kept.
-    void fittingStopsAtSixPoints_data()
+    // A window the screen cannot hold grows only as far as it fits, everything in it with it.
+    void theScreenHoldsTheScale_data()
     {
-        QTest::addColumn<qreal>("points");
-        QTest::addColumn<int>("pixels");
-        QTest::addColumn<qreal>("expected");
-        QTest::newRow("too wide at any size") << 12.0 << -1 << 6.0;
-        QTest::newRow("already at 6 points") << 6.0 << -1 << 6.0;
-        QTest::newRow("below 6 points") << 5.5 << -1 << 5.5;
-        QTest::newRow("given in pixels") << -1.0 << 16 << -1.0;
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<qreal>("wanted");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<bool>("clamped");
+        QTest::newRow("fits") << QSize(1920, 1080) << 1.5 << 1.5 << false;
+        QTest::newRow("too wide") << QSize(1000, 1080) << 1.5 << 1000.0 / 763 << true;
+        QTest::newRow("too tall") << QSize(1920, 300) << 1.5 << 300.0 / 211 << true;
+        QTest::newRow("no screen known") << QSize() << 2.0 << 2.0 << false;
     }
-    void fittingStopsAtSixPoints()
+    void theScreenHoldsTheScale()
     {
-        QFETCH(qreal, points);
-        QFETCH(int, pixels);
-        QFETCH(qreal, expected);
-        const TwoCaptions captions(10, 10);
-        QFont font;
-        if (pixels > 0)
-            font.setPixelSize(pixels);
-        else
-            font.setPointSizeF(points);
-        const QFont fitted = fitCaptions(font, captions.both);
-        QCOMPARE(fitted.pointSizeF(), expected);
-        if (pixels > 0)
-            QCOMPARE(fitted.pixelSize(), pixels);
-    }
-
-    // The fitted size is remembered for the next start-up. What was remembered is taken only for
-    // the same font, captions and widths, and only while every caption still fits it; otherwise
-    // the sizes are searched again and the result remembered in its place.
-    void captionSizeIsRemembered_data()
-    {
-        QTest::addColumn<QString>("memo");
-        QTest::addColumn<bool>("taken");
-        QTest::newRow("none yet") << "none" << false;
-        QTest::newRow("remembered, still fits") << "smaller" << true;
-        QTest::newRow("remembered, no longer fits") << "too large" << false;
-        QTest::newRow("remembered for another font") << "other font" << false;
-        QTest::newRow("unreadable") << "garbage" << false;
-        QTest::newRow("cannot be written") << "unwritable" << false;
-    }
-    void captionSizeIsRemembered()
-    {
-        QFETCH(QString, memo);
-        QFETCH(bool, taken);
-        const TwoCaptions captions(150, 90);
-        const QList<QAbstractButton*>& buttons = captions.both;
-        QFont font;
-        font.setPointSizeF(16.0);
-        const qreal best = fitCaptions(font, buttons).pointSizeF();
-        QVERIFY2(best > 6.0 && best < 15.0, qPrintable(QString::number(best)));
-
-        QTemporaryDir dir;
-        QString file = dir.filePath("cache/caption-fit");
-        auto rememberAs = [&](const QFont& found, const QByteArray& size) {
-            fitCaptionsRemembered(found, buttons, file);
-            QByteArray text = Catalogue::read(file);
-            text.truncate(text.lastIndexOf('\n', text.size() - 2) + 1);
-            Catalogue::write(file, text + size + '\n');
-        };
-        QFont other = font;
-        other.setPointSizeF(14.0);
-        if (memo == "smaller")
-            rememberAs(font, "6");
-        else if (memo == "too large")
-            rememberAs(font, "15");
-        else if (memo == "other font")
-            rememberAs(other, "6");
-        else if (memo == "garbage")
-            Catalogue::write(file, "\x01\x02 not a memo\n6\n");
-        else if (memo == "unwritable")
-            file = Catalogue::write(dir.filePath("cache"), "a file, not a folder") + "/caption-fit";
-
-        const qreal expected = taken ? 6.0 : best;
-        QCOMPARE(fitCaptionsRemembered(font, buttons, file).pointSizeF(), expected);
-        if (memo == "unwritable")
-            return;
-        // What the next start-up finds.
-        QVERIFY(Catalogue::read(file).endsWith('\n' + QByteArray::number(expected) + '\n'));
-        QCOMPARE(fitCaptionsRemembered(font, buttons, file).pointSizeF(), expected);
+        QFETCH(QSize, available);
+        QFETCH(qreal, wanted);
+        QFETCH(qreal, scale);
+        QFETCH(bool, clamped);
+        const ScreenScale held = clampToScreen(QSize(763, 211), wanted, available);
+        QCOMPARE(held.scale, scale);
+        QCOMPARE(held.clamped, clamped);
     }
 
     // A frame is an etched line with its caption set into the top edge: the caption lies inside
@@ -390,16 +318,16 @@ private slots:
     void windowItself()
     {
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Zorbelt"));
-        const qreal dpi = m_window->screen()->logicalDotsPerInch();
+        const qreal dpi = m_window->screen()->logicalDotsPerInch() * m_window->layoutScale();
         QCOMPARE(m_window->size(), QSize(twipsToPixels(11445, dpi), twipsToPixels(3165, dpi)));
         QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
         QVERIFY(!(m_window->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
         const QList<QSize> sizes = m_window->windowIcon().availableSizes();
         QVERIFY(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)));
-        // The value box's own face comes right after the first frame.
-        QTRY_COMPARE(control<QPlainTextEdit>("xValue")->font().pointSizeF(), 6.75);
-        QCOMPARE(control<QPlainTextEdit>("xValue")->font().styleHint(), QFont::Serif);
+        // The value box's own face comes right after the first frame, at the window's size.
+        QTRY_COMPARE(control<QPlainTextEdit>("xValue")->font().styleHint(), QFont::Serif);
+        QCOMPARE(control<QPlainTextEdit>("xValue")->font().pointSizeF(), m_window->font().pointSizeF());
         QCOMPARE(control<LinkView>("xValue")->font(), control<QPlainTextEdit>("xValue")->font());
     }
 
@@ -431,8 +359,8 @@ private slots:
             QVERIFY(view->lines() && view->lines()->lineCount() >= 2);
             box = view;
         }
-        QCOMPARE(box->font().pointSizeF(), 6.75);
         QCOMPARE(box->font().styleHint(), QFont::Serif);
+        QCOMPARE(box->font().pointSizeF(), m_window->font().pointSizeF());
     }
 
     void focusMovesInReadingOrder()

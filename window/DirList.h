@@ -22,6 +22,8 @@ public:
 
     /// The full path an item stands for.
     static QString itemPath(const QListWidgetItem* item);
+    /// How deep an item stands: 0 for the file system's root.
+    static int itemDepth(const QListWidgetItem* item);
 
 signals:
     void pathOpened(const QString& path);

@@ -68,17 +68,28 @@ void EntryList::showCurrent(const QString& name)
 
 void EntryList::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (currentIndex().isValid())
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        // The current row is chosen and opened, as a double click on it would; a list that has
+        // the focus but no current row yet starts at its first.
+        QModelIndex current = currentIndex();
+        if (!current.isValid() && model()->rowCount() > 0) {
+            current = model()->index(0, 0);
+            setCurrentIndex(current);
+        }
+        if (current.isValid()) {
+            emit entryChosen(current.data().toString());
             emit openRequested();
+        }
         return;
     }
-    const QModelIndex before = currentIndex();
     QListView::keyPressEvent(event);
-    const QModelIndex after = currentIndex();
-    const bool chose = after != before || event->key() == Qt::Key_Space;
-    if (after.isValid() && chose)
-        emit entryChosen(after.data().toString());
+    // Any key that moves chooses the row it lands on, even where it cannot move (Down in a list
+    // of one): the user asked for that row.
+    static const QList<int> kMoves = {Qt::Key_Up,     Qt::Key_Down, Qt::Key_PageUp,
+                                      Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    if (kMoves.contains(key) && currentIndex().isValid())
+        emit entryChosen(currentIndex().data().toString());
 }
 
 } // namespace zorbelt

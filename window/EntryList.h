@@ -6,10 +6,10 @@
 namespace zorbelt {
 
 /// @brief The entry list. It reports an entry as chosen only when the user chose it: a click, or
-/// moving within the list with the keys. Qt also moves the current row on its own (to the first
+/// a key that moves within the list. Qt also moves the current row on its own (to the first
 /// row when the list gets the focus, to nothing when it is re-read); those moves choose nothing,
 /// since the name box, which every command acts on, must not change behind the user's back.
-/// Space chooses the current row as it stands, for a keyboard user whose row is already current.
+/// Return, Enter and Space choose the current row and open it, as a double click does.
 class EntryList : public QListView
 {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
 
 signals:
     void entryChosen(const QString& name);
-    /// Return or Enter on an entry, like a double click.
+    /// Return, Enter or Space on an entry, like a double click.
     void openRequested();
 
 protected:

@@ -7,15 +7,6 @@ namespace zorbelt {
 
 namespace {
 
-enum Column
-{
-    NameColumn,
-    BranchColumn,
-    KindColumn,
-    LineColumn,
-    ColumnCount
-};
-
 QString disabledReason(EntryKind kind)
 {
     if (kind == EntryKind::PortLink)
@@ -87,6 +78,9 @@ QVariant FindResults::data(const QModelIndex& index, int role) const
         }
     } else if (role == Qt::ToolTipRole) {
         return isChoosable(index.row()) ? entry.path() : disabledReason(entry.kind);
+    } else if (role == Qt::AccessibleDescriptionRole) {
+        // What a listener hears beside the name: where it is, or why it does not open.
+        return isChoosable(index.row()) ? entry.path() : disabledReason(entry.kind);
     }
     return {};
 }
@@ -101,9 +95,11 @@ QVariant FindResults::headerData(int section, Qt::Orientation orientation, int r
 
 Qt::ItemFlags FindResults::flags(const QModelIndex& index) const
 {
+    // A result of a kind the window does not offer is disabled, yet the keys reach it (the
+    // view's own moves), so it can be heard with its reason.
     if (!isChoosable(index.row()))
-        return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        return Qt::ItemNeverHasChildren;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
 } // namespace zorbelt

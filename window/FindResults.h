@@ -17,6 +17,15 @@ class FindResults : public QAbstractTableModel
     Q_OBJECT
 
 public:
+    enum Column
+    {
+        NameColumn,
+        BranchColumn,
+        KindColumn,
+        LineColumn,
+        ColumnCount
+    };
+
     FindResults(const CatalogueSearch& search, QString root, QObject* parent = nullptr);
 
     /// Says whether the main window offers a kind; asked when a row is shown.

@@ -2,11 +2,14 @@
 #include "window/FindWindow.h"
 
 #include "window/FindResults.h"
+#include "window/FocusRing.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QThread>
 #include <QTreeView>
@@ -25,6 +28,41 @@ constexpr qint64 kSliceMs = 15;
 
 } // namespace
 
+// The results list: the arrow keys, Page keys, Home and End reach every row, a disabled one too,
+// where a view of its own would pass over it; it opens nothing, but it can be heard.
+QModelIndex ResultView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const int rows = model() ? model()->rowCount() : 0;
+    if (rows == 0)
+        return {};
+    const int page = std::max(1, viewport()->height() / std::max(1, sizeHintForRow(0)) - 1);
+    const int now = currentIndex().isValid() ? currentIndex().row() : -1;
+    int row = now;
+    switch (action) {
+    case MoveUp:
+        row = std::max(0, now - 1);
+        break;
+    case MoveDown:
+        row = std::min(rows - 1, now + 1);
+        break;
+    case MovePageUp:
+        row = std::max(0, now - page);
+        break;
+    case MovePageDown:
+        row = std::min(rows - 1, now + page);
+        break;
+    case MoveHome:
+        row = 0;
+        break;
+    case MoveEnd:
+        row = rows - 1;
+        break;
+    default:
+        return QTreeView::moveCursor(action, modifiers);
+    }
+    return model()->index(row, currentIndex().isValid() ? currentIndex().column() : 0);
+}
+
 FindWindow::FindWindow(const QString& root, QWidget* parent) : QDialog(parent), m_root(root)
 {
     setObjectName(QStringLiteral("Find"));
@@ -35,24 +73,42 @@ FindWindow::FindWindow(const QString& root, QWidget* parent) : QDialog(parent), 
     m_text->setObjectName(QStringLiteral("FindText"));
     m_text->setAccessibleName(QStringLiteral("Find"));
     m_text->setPlaceholderText(QStringLiteral("Part of a name"));
-    m_values = new QCheckBox(QStringLiteral("Search values too"), this);
+    auto* label = new QLabel(QStringLiteral("&Find:"), this);
+    label->setBuddy(m_text);
+    m_values = new QCheckBox(QStringLiteral("Search &values too"), this);
     m_values->setObjectName(QStringLiteral("FindValues"));
+    m_values->setAccessibleName(QStringLiteral("Search values too"));
     m_results = new FindResults(m_search, root, this);
-    m_view = new QTreeView(this);
+    m_view = new ResultView(this);
     m_view->setObjectName(QStringLiteral("FindResults"));
-    m_view->setAccessibleName(QStringLiteral("Results"));
     m_view->setRootIsDecorated(false);
     m_view->setUniformRowHeights(true);
     m_view->setModel(m_results);
+    // Columns as wide as what they show at the window's font; the rows measured are a sample,
+    // so a large result stays quick.
     m_view->header()->setStretchLastSection(true);
-    m_view->setColumnWidth(0, 160);
-    m_view->setColumnWidth(1, 200);
-    m_view->setColumnWidth(2, 90);
+    m_view->header()->setResizeContentsPrecision(200);
+    for (int column = FindResults::NameColumn; column < FindResults::LineColumn; ++column)
+        m_view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    // How many results there are, said and shown: the list's name and a live label.
+    m_count = new QLabel(this);
+    m_count->setObjectName(QStringLiteral("FindCount"));
+    auto* resultsLabel = new QLabel(QStringLiteral("&Results:"), this);
+    resultsLabel->setBuddy(m_view);
+    auto* counted = new QHBoxLayout;
+    counted->addWidget(resultsLabel);
+    counted->addWidget(m_count, 1);
 
+    auto* field = new QHBoxLayout;
+    field->addWidget(label);
+    field->addWidget(m_text, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_text);
+    layout->addLayout(field);
     layout->addWidget(m_values);
+    layout->addLayout(counted);
     layout->addWidget(m_view);
+    new FocusRing(this);
+    showCount();
 
     m_stepper.setInterval(0);
     connect(&m_stepper, &QTimer::timeout, this, &FindWindow::searchSlice);
@@ -185,6 +241,7 @@ void FindWindow::restartSearch()
 {
     m_search.start(m_text->text(), m_values->isChecked());
     m_results->restart();
+    showCount();
     // The first slice runs at once, so a name search shows its results with the key itself.
     searchSlice();
 }
@@ -200,11 +257,22 @@ void FindWindow::searchSlice()
     } while (!done && !m_search.waitingForLines() && clock.elapsed() < kSliceMs);
     if (m_search.hits().size() != before)
         m_results->grow();
+    showCount();
     // Lines still being read start it again as they come in.
     if (!done && !m_search.waitingForLines())
         m_stepper.start();
     else
         m_stepper.stop();
+}
+
+void FindWindow::showCount()
+{
+    const int rows = m_results->rowCount();
+    const QString count = rows == 1 ? QStringLiteral("1 result") : QStringLiteral("%1 results").arg(rows);
+    if (m_count->text() == count)
+        return;
+    m_count->setText(count);
+    m_view->setAccessibleName(QStringLiteral("Results, %1").arg(count));
 }
 
 void FindWindow::choose(int row)

@@ -11,13 +11,27 @@
 #include <memory>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QThread;
-class QTreeView;
+
+#include <QTreeView>
 
 namespace zorbelt {
 
 class FindResults;
+
+/// @brief Find's results: the keys move to every row, disabled ones too.
+class ResultView : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    using QTreeView::QTreeView;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+};
 
 /// @brief Finds any entry of the catalogue while the user types: by name, and with "Search
 /// values too" by value or target. The catalogue is read on a thread of its own and searched a
@@ -54,13 +68,16 @@ private:
     void restartSearch();
     void searchSlice();
     void choose(int row);
+    /// Shows and names the number of results.
+    void showCount();
 
     QString m_root;
     CatalogueSearch m_search;
     FindResults* m_results = nullptr;
     QLineEdit* m_text = nullptr;
     QCheckBox* m_values = nullptr;
-    QTreeView* m_view = nullptr;
+    ResultView* m_view = nullptr;
+    QLabel* m_count = nullptr;
     QTimer m_stepper;
 
     QThread* m_worker = nullptr;

@@ -35,28 +35,89 @@ void drawEtchedRect(QPainter& painter, const QRect& r, const QPalette& palette)
     painter.fillRect(x + w - 1, y, 1, h, light);
 }
 
-QAccessibleInterface* accessibleFrame(const QString&, QObject* object)
+// A named group, as assistive tools see Qt's group box: it labels the controls in it, and only
+// the controls shown are in it (a box hidden behind another is no part of what can be read).
+class AccessibleGroup : public QAccessibleWidget
+{
+public:
+    AccessibleGroup(QWidget* widget, const QString& name)
+        : QAccessibleWidget(widget, QAccessible::Grouping, QString(name).remove(u'&'))
+    {
+    }
+
+    int childCount() const override { return int(shownChildren().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> shown = shownChildren();
+        return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown[index])
+                                                  : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(shownChildren().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto relations = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Label) {
+            for (QWidget* shown : shownChildren()) {
+                if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(shown))
+                    relations.append({iface, QAccessible::Label});
+            }
+        }
+        return relations;
+    }
+
+private:
+    QList<QWidget*> shownChildren() const
+    {
+        QList<QWidget*> shown;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child && !child->isWindow() && !child->isHidden())
+                shown.append(child);
+        }
+        return shown;
+    }
+};
+
+QAccessibleInterface* accessibleGroup(const QString&, QObject* object)
 {
     if (auto* frame = qobject_cast<Frame*>(object))
-        return new QAccessibleWidget(frame, QAccessible::Grouping, frame->title());
+        return new AccessibleGroup(frame, frame->title());
+    if (auto* group = qobject_cast<OptionGroup*>(object))
+        return new AccessibleGroup(group, group->accessibleName());
     return nullptr;
+}
+
+void installAccessibleGroups()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleGroup);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 } // namespace
 
 Frame::Frame(const QString& title, QWidget* parent) : QWidget(parent), m_title(title)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleFrame);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleGroups();
 }
 
 QRect Frame::captionRect() const
 {
     const QFontMetrics metrics = fontMetrics();
-    return QRect(kCaptionLeft, 0, metrics.horizontalAdvance(m_title), metrics.height());
+    const QSize text = metrics.size(Qt::TextShowMnemonic, m_title);
+    return QRect(kCaptionLeft, 0, text.width(), metrics.height());
+}
+
+OptionGroup::OptionGroup(const QString& name, QWidget* parent) : QWidget(parent)
+{
+    setAccessibleName(name);
+    installAccessibleGroups();
 }
 
 void Frame::paintEvent(QPaintEvent*)
@@ -68,7 +129,8 @@ void Frame::paintEvent(QPaintEvent*)
     if (m_title.isEmpty())
         return;
     painter.fillRect(caption.adjusted(-kCaptionGap, 0, kCaptionGap, 0), palette().window());
-    style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignVCenter, palette(),
+    style()->drawItemText(&painter, caption,
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
                           isEnabled(), m_title, QPalette::WindowText);
 }
 

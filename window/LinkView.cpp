@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/LinkView.h"
 
+#include "window/LinkViewAccessible.h"
+
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -24,8 +27,25 @@ qint64 reachable(qint64 lines)
 
 } // namespace
 
+namespace {
+
+QAccessibleInterface* accessibleLinkView(const QString&, QObject* object)
+{
+    if (auto* view = qobject_cast<LinkView*>(object))
+        return new LinkViewAccessible(view);
+    return nullptr;
+}
+
+} // namespace
+
 LinkView::LinkView(QWidget* parent) : QAbstractScrollArea(parent)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleLinkView);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &LinkView::notifyAccessible);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);
@@ -40,6 +60,7 @@ void LinkView::setLines(std::shared_ptr<const TextLines> lines)
     horizontalScrollBar()->setValue(0);
     updateScrollBars();
     viewport()->update();
+    notifyAccessible();
 }
 
 void LinkView::linesChanged()
@@ -55,6 +76,110 @@ void LinkView::linesChanged()
     if (atEnd)
         bar->setValue(bar->maximum());
     viewport()->update();
+    notifyAccessible();
+}
+
+QString LinkView::shownText() const
+{
+    QString text;
+    const qint64 first = firstShownLine();
+    const qint64 last = std::min<qint64>(lineCount(), first + shownLineCount());
+    for (qint64 line = first; line < last; ++line) {
+        if (line > first)
+            text += u'\n';
+        text += lineAt(line);
+    }
+    return text;
+}
+
+int LinkView::shownOffsetOf(const Position& position) const
+{
+    const qint64 first = firstShownLine();
+    if (position.line < first || position.line >= first + shownLineCount() ||
+        position.line >= lineCount())
+        return -1;
+    int offset = 0;
+    for (qint64 line = first; line < position.line; ++line)
+        offset += int(lineAt(line).size()) + 1;
+    return offset + int(std::min(position.column, lineAt(position.line).size()));
+}
+
+LinkView::Position LinkView::positionOfShown(int offset) const
+{
+    const qint64 first = firstShownLine();
+    const qint64 last = std::min<qint64>(lineCount(), first + shownLineCount());
+    for (qint64 line = first; line < last; ++line) {
+        const int length = int(lineAt(line).size());
+        if (offset <= length)
+            return {line, std::max(offset, 0)};
+        offset -= length + 1;
+    }
+    return last > first ? Position{last - 1, lineAt(last - 1).size()} : Position{};
+}
+
+int LinkView::shownCursor() const
+{
+    return shownOffsetOf(m_cursor);
+}
+
+std::pair<int, int> LinkView::shownSelection() const
+{
+    const Position from = std::min(m_anchor, m_cursor);
+    const Position to = std::max(m_anchor, m_cursor);
+    if (from == to)
+        return {0, 0};
+    // The part of the selection on screen.
+    const qint64 first = firstShownLine();
+    const qint64 last = std::min<qint64>(lineCount(), first + shownLineCount()) - 1;
+    const Position clippedFrom = from.line < first ? Position{first, 0} : from;
+    const Position clippedTo =
+        to.line > last ? Position{last, lineAt(last).size()} : to;
+    const int start = shownOffsetOf(clippedFrom);
+    const int end = shownOffsetOf(clippedTo);
+    return start < 0 || end < 0 || end <= start ? std::pair{0, 0} : std::pair{start, end};
+}
+
+void LinkView::selectShown(int anchor, int cursor)
+{
+    m_anchor = positionOfShown(anchor);
+    moveTo(positionOfShown(cursor), true);
+}
+
+QRect LinkView::shownCharacterRect(int offset) const
+{
+    const Position at = positionOfShown(offset);
+    const int row = int(at.line - firstShownLine());
+    if (row < 0)
+        return {};
+    const QString text = lineAt(at.line);
+    const QFontMetrics metrics = fontMetrics();
+    const int left = 2 - horizontalScrollBar()->value() +
+                     metrics.horizontalAdvance(text.left(at.column));
+    const int width = at.column < text.size() ? metrics.horizontalAdvance(text.at(at.column)) : 1;
+    return QRect(left, row * metrics.height(), width, metrics.height());
+}
+
+int LinkView::shownOffsetAt(const QPoint& point) const
+{
+    return std::max(0, shownOffsetOf(positionAt(point)));
+}
+
+void LinkView::notifyAccessible()
+{
+    if (!QAccessible::isActive())
+        return;
+    const QString text = shownText();
+    if (text != m_heardText) {
+        QAccessibleTextUpdateEvent update(this, 0, m_heardText, text);
+        m_heardText = text;
+        QAccessible::updateAccessibility(&update);
+    }
+    const int cursor = shownCursor();
+    if (cursor != m_heardCursor && cursor >= 0) {
+        m_heardCursor = cursor;
+        QAccessibleTextCursorEvent moved(this, cursor);
+        QAccessible::updateAccessibility(&moved);
+    }
 }
 
 qint64 LinkView::firstShownLine() const
@@ -187,6 +312,11 @@ void LinkView::moveTo(Position to, bool extend)
         m_anchor = to;
     showPosition(to);
     viewport()->update();
+    notifyAccessible();
+    if (QAccessible::isActive() && m_anchor != m_cursor) {
+        QAccessibleTextSelectionEvent selected(this, shownSelection().first, shownSelection().second);
+        QAccessible::updateAccessibility(&selected);
+    }
 }
 
 QString LinkView::selectedText(bool* cut) const

@@ -37,6 +37,16 @@ public:
     /// Lines that fit on screen at once.
     int shownLineCount() const;
 
+    // What assistive tools read: the lines on screen joined with "\n", and the caret and the
+    // selection as offsets into that text (-1, or an empty range, when off screen).
+    QString shownText() const;
+    int shownCursor() const;
+    std::pair<int, int> shownSelection() const;
+    /// Selects from one offset of the shown text to another; equal offsets place the caret.
+    void selectShown(int anchor, int cursor);
+    QRect shownCharacterRect(int offset) const;
+    int shownOffsetAt(const QPoint& point) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -64,11 +74,18 @@ private:
     void moveTo(Position to, bool extend);
     void showPosition(const Position& position);
     void copySelection();
+    /// The offset in shownText() of a position, or -1 when its line is not on screen.
+    int shownOffsetOf(const Position& position) const;
+    Position positionOfShown(int offset) const;
+    /// Tells assistive tools what changed since they last heard: the text on screen, the caret.
+    void notifyAccessible();
     QString readSelection(bool* cut) const;
 
     std::shared_ptr<const TextLines> m_lines;
     Position m_anchor;
     Position m_cursor;
+    QString m_heardText; ///< the shown text as assistive tools last heard it
+    int m_heardCursor = -1;
 };
 
 } // namespace zorbelt

@@ -2,11 +2,12 @@
 #include "window/Window.h"
 
 #include "browser/DiskWatch.h"
-#include "window/CaptionFit.h"
 #include "window/DirList.h"
 #include "window/EntryList.h"
 #include "window/FindWindow.h"
+#include "window/FocusRing.h"
 #include "window/Frame.h"
+#include "window/LayoutScale.h"
 #include "window/LinkView.h"
 #include "window/PlainGroove.h"
 #include "window/Twips.h"
@@ -26,6 +27,8 @@
 #include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTimer>
+
+#include <cstdio>
 
 // The icons are XPM, which is C: compiled in, they are read without asking the image plugins
 // which of them knows the format.
@@ -48,66 +51,112 @@ Window::Window(const LinkServices& services, QWidget* parent)
     m_browser = std::make_unique<Browser>(*this, services);
     buildControls();
     connectControls();
+    new FocusRing(this);
     // Other windows, editors and sync tools write the catalogue too: what is shown follows them.
     m_watch = new DiskWatch(this);
     connect(m_watch, &DiskWatch::changed, this,
             [this] { run([&] { m_browser->followDisk(); }); });
 }
 
-Window::~Window() = default;
+Window::~Window()
+{
+    delete m_find;
+}
 
 bool Window::start()
 {
     const bool started = m_browser->startUp();
     m_watch->watch(m_browser->watchedFolders(), m_browser->watchedFiles());
+    // The focus starts where the work does: on the entries, or on the name box when there are
+    // none to choose.
+    (m_browser->state().fileNames.isEmpty() ? static_cast<QWidget*>(m_fn) : m_file)
+        ->setFocus(Qt::OtherFocusReason);
     return started;
 }
+
+namespace {
+
+const QKeySequence kUpdateKey(Qt::CTRL | Qt::Key_S);
+const QKeySequence kRefreshKey(Qt::Key_F5);
+
+// The window's size in twips.
+constexpr int kWidthTwips = 11445;
+constexpr int kHeightTwips = 3165;
+
+// Each caption's access key: the letter Alt goes with, unique in the window. The caption reads
+// the same; the letter is only underlined.
+QString withAccessKey(const QString& caption, QChar key)
+{
+    QString marked = caption;
+    const qsizetype at = marked.indexOf(key, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        marked.insert(at, u'&');
+    return marked;
+}
+
+QChar kindAccessKey(EntryKind kind)
+{
+    switch (kind) {
+    case EntryKind::Branch:
+        return u'B';
+    case EntryKind::ValueNode:
+        return u'V';
+    case EntryKind::FileLink:
+        return u'F';
+    case EntryKind::EXELink:
+        return u'O';
+    case EntryKind::RegistryLink:
+        return u'g';
+    case EntryKind::DeviceLink:
+        return u'i';
+    case EntryKind::PortLink:
+        return u'P';
+    }
+    return {};
+}
+
+} // namespace
 
 void Window::buildControls()
 {
     const qreal dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
-    setFixedSize(twipsToPixels(11445, dpi), twipsToPixels(3165, dpi));
-    // Names the control after its place in the layout table and sets its place, in twips.
-    auto put = [dpi]<typename T>(T* control, const char* name, int left, int top, int width,
-                                 int height) {
+    // Every control keeps its place in twips: placed first at the layout's own size, where the
+    // captions are measured, then again at the scale that makes them fit.
+    QList<std::pair<QWidget*, QRect>> places;
+    auto put = [&]<typename T>(T* control, const char* name, int left, int top, int width,
+                               int height) {
         control->setObjectName(QString::fromLatin1(name));
+        places.append({control, QRect(left, top, width, height)});
         control->setGeometry(twipsRect(left, top, width, height, dpi));
         return control;
     };
 
-    // The frames and every captioned control come first: the window's font is fitted to their
-    // captions and set once, before the boxes that would lay out their text again on each change.
-    Frame* frame1 = put(new Frame(QStringLiteral("Database"), this), "Frame1", 0, 0, 4095, 3135);
-    Frame* frame2 =
-        put(new Frame(QStringLiteral("Add/Remove"), this), "Frame2", 4200, 0, 1455, 3135);
-    Frame* frame3 = put(new Frame(QStringLiteral("Node"), this), "Frame3", 5760, 0, 5655, 3135);
-    m_add = put(new QPushButton(QStringLiteral("Add"), frame2), "Add", 120, 240, 1215, 375);
+    Frame* frame1 =
+        put(new Frame(withAccessKey(QStringLiteral("Database"), u'D'), this), "Frame1", 0, 0, 4095, 3135);
+    Frame* frame2 = put(new Frame(withAccessKey(QStringLiteral("Add/Remove"), u'm'), this),
+                        "Frame2", 4200, 0, 1455, 3135);
+    Frame* frame3 =
+        put(new Frame(withAccessKey(QStringLiteral("Node"), u'N'), this), "Frame3", 5760, 0, 5655, 3135);
+    m_add = put(new QPushButton(QStringLiteral("&Add"), frame2), "Add", 120, 240, 1215, 375);
     m_remove =
-        put(new QPushButton(QStringLiteral("Remove"), frame2), "Remove", 120, 600, 1215, 375);
+        put(new QPushButton(QStringLiteral("&Remove"), frame2), "Remove", 120, 600, 1215, 375);
+    // The kind options are a group of their own, which assistive tools name.
+    m_kindBox = put(new OptionGroup(QStringLiteral("Kind"), frame2), "Kinds", 0, 1080, 1455, 1935);
     m_kindGroup = new QButtonGroup(this);
     m_kindGroup->setExclusive(true);
     for (const KindInfo& info : kKinds) {
         const int i = kindIndex(info.kind);
-        m_kinds[i] = put(new QRadioButton(kindCaption(info.kind), frame2), info.optionName, 120,
-                         info.optionTop, 1215, 255);
+        m_kinds[i] = put(new QRadioButton(withAccessKey(kindCaption(info.kind), kindAccessKey(info.kind)),
+                                          m_kindBox),
+                         info.optionName, 120, info.optionTop - 1080, 1215, 255);
         m_kindGroup->addButton(m_kinds[i], i);
     }
     m_update =
-        put(new QPushButton(QStringLiteral("Update"), frame3), "Update", 3840, 240, 855, 285);
+        put(new QPushButton(QStringLiteral("&Update"), frame3), "Update", 3840, 240, 855, 285);
     m_freshen =
-        put(new QPushButton(QStringLiteral("Refresh"), frame3), "Freshen", 4680, 240, 855, 285);
-    m_lvap = put(new QCheckBox(QStringLiteral("Load via associated program"), frame3), "LVAP", 3120,
-                 2760, 2415, 255);
-    // The layout is fixed in twips, drawn for a narrow 8-point face; with a wider one a caption
-    // would be cut off, so the window's font shrinks until every caption fits its control.
-    // The face is drawn the way the layout was drawn for: captions, names and paths set glyph by
-    // glyph (Latin text loses only its kerning; a script that needs shaping still gets it), each
-    // glyph fitted to the pixel grid. At these sizes grid-fitted text is the legible kind, and
-    // it is rendered once per glyph instead of once per fraction of a pixel it may start at.
-    QFont face = font();
-    face.setStyleStrategy(QFont::PreferNoShaping);
-    face.setHintingPreference(QFont::PreferFullHinting);
-    setFont(fitCaptionsRemembered(face, captionedButtons(), captionFitMemoFile()));
+        put(new QPushButton(QStringLiteral("R&efresh"), frame3), "Freshen", 4680, 240, 855, 285);
+    m_lvap = put(new QCheckBox(QStringLiteral("&Load via associated program"), frame3), "LVAP",
+                 3120, 2760, 2415, 255);
 
     m_dir = put(new DirList(frame1), "Dir", 120, 240, 1815, 2790);
     m_fn = put(new QLineEdit(frame1), "FN", 2040, 240, 1935, 285);
@@ -116,12 +165,12 @@ void Window::buildControls()
     m_yValue = put(new QLineEdit(frame3), "yValue", 120, 240, 3735, 285);
     // Made after the button it touches, the box would cover the pixel of border they share.
     m_yValue->stackUnder(m_update);
-    m_update->setToolTip(QStringLiteral("Update (Ctrl+S)"));
-    m_freshen->setToolTip(QStringLiteral("Refresh (F5)"));
     m_xValue = put(new QPlainTextEdit(frame3), "xValue", 120, 600, 5415, 2085);
     m_xValue->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_xValue->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_xValue->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A tab character is no value's content: Tab moves on, as in every other box.
+    m_xValue->setTabChangesFocus(true);
     m_linkView = put(new LinkView(frame3), "xValue", 120, 600, 5415, 2085);
     m_linkView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_linkView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -129,6 +178,40 @@ void Window::buildControls()
     auto* grooves = new PlainGroove;
     grooves->setParent(this);
     PlainGroove::apply(this, grooves);
+
+    // Text is never drawn smaller than the desktop's font: the whole layout grows by the factor
+    // that makes every caption fit at that size, so its proportions stay the layout's. A window
+    // that would then not fit the screen grows only as far as it fits, its text with it. The
+    // face is set glyph by glyph (Latin text loses only its kerning; a script that needs shaping
+    // still gets it).
+    QFont face = font();
+    face.setStyleStrategy(QFont::PreferNoShaping);
+    const QSize base(twipsToPixels(kWidthTwips, dpi), twipsToPixels(kHeightTwips, dpi));
+    const qreal wanted = scaleToFit(captionedButtons(), face);
+    const ScreenScale fitted = clampToScreen(
+        base, wanted, screen() ? screen()->availableGeometry().size() : QSize());
+    if (fitted.clamped) {
+        const qreal shrink = fitted.scale / wanted;
+        if (face.pointSizeF() > 0)
+            face.setPointSizeF(face.pointSizeF() * shrink);
+        else
+            face.setPixelSize(std::max(1, qRound(face.pixelSize() * shrink)));
+        std::fprintf(stderr,
+                     "zorbelt: the window at the desktop's font size needs %d x %d pixels, more "
+                     "than the screen's %d x %d; it is scaled to fit, its text smaller.\n",
+                     qRound(base.width() * wanted), qRound(base.height() * wanted),
+                     screen()->availableGeometry().width(), screen()->availableGeometry().height());
+    }
+    m_scale = fitted.scale;
+    setFont(face);
+    const qreal scaledDpi = dpi * m_scale;
+    for (const auto& [control, twips] : places)
+        control->setGeometry(
+            twipsRect(twips.x(), twips.y(), twips.width(), twips.height(), scaledDpi));
+    setFixedSize(twipsToPixels(kWidthTwips, scaledDpi), twipsToPixels(kHeightTwips, scaledDpi));
+
+    m_update->setToolTip(QStringLiteral("Update (%1)").arg(kUpdateKey.toString(QKeySequence::NativeText)));
+    m_freshen->setToolTip(QStringLiteral("Refresh (%1)").arg(kRefreshKey.toString(QKeySequence::NativeText)));
 
     // Accessible names are the captions, or what a box holds where it has none.
     m_dir->setAccessibleName(QStringLiteral("Branches"));
@@ -138,7 +221,22 @@ void Window::buildControls()
     m_xValue->setAccessibleName(QStringLiteral("Value"));
     m_linkView->setAccessibleName(QStringLiteral("Value"));
     for (QAbstractButton* button : captionedButtons())
-        button->setAccessibleName(button->text());
+        button->setAccessibleName(QString(button->text()).remove(u'&'));
+
+    // A frame's access key goes to its first control.
+    frame1->setFocusProxy(m_dir);
+    frame2->setFocusProxy(m_add);
+    frame3->setFocusProxy(m_yValue);
+    for (Frame* frame : {frame1, frame2, frame3}) {
+        connect(new QShortcut(QKeySequence::mnemonic(frame->title()), this), &QShortcut::activated,
+                this, [this, frame] {
+                    // The value box takes the key for the Node frame when the target box is off.
+                    QWidget* first = frame->focusProxy();
+                    if (!first->isEnabled() && frame->focusProxy() == m_yValue)
+                        first = m_linkView->isVisible() ? static_cast<QWidget*>(m_linkView) : m_xValue;
+                    first->setFocus(Qt::ShortcutFocusReason);
+                });
+    }
 
     // Reading order: the frames left to right, top to bottom inside each.
     QList<QWidget*> order = {m_dir, m_fn, m_file, m_add, m_remove};
@@ -188,14 +286,12 @@ void Window::connectControls()
     connect(m_lvap, &QCheckBox::toggled, this, [this](bool on) { m_browser->setLvap(on); });
 
     // Each key does what its button does, and nothing while the button is disabled.
+    // (a disabled button's click() does nothing).
     auto keyFor = [this](const QKeySequence& keys, QPushButton* button) {
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, [button] {
-            if (button->isEnabled())
-                button->click();
-        });
+        connect(new QShortcut(keys, this), &QShortcut::activated, button, &QPushButton::click);
     };
-    keyFor(QKeySequence(Qt::Key_F5), m_freshen);
-    keyFor(QKeySequence(Qt::CTRL | Qt::Key_S), m_update);
+    keyFor(kRefreshKey, m_freshen);
+    keyFor(kUpdateKey, m_update);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
             &Window::openFind);
 }
@@ -203,7 +299,9 @@ void Window::connectControls()
 FindWindow* Window::findWindow()
 {
     if (!m_find) {
-        m_find = new FindWindow(m_browser->root(), this);
+        // A window of its own, not one kept above this one: choosing a result brings the main
+        // window to the front, Find behind it. It goes with this window.
+        m_find = new FindWindow(m_browser->root(), nullptr);
         m_find->setKindEnabled(
             [this](EntryKind kind) { return m_browser->state().isKindEnabled(kind); });
         connect(m_find, &FindWindow::chosen, this, &Window::goTo);
@@ -230,8 +328,12 @@ void Window::goTo(const CatalogueEntry& entry)
         },
         true);
     m_file->showCurrent(entry.name);
+    // The main window comes to the front with the opened entry's box in the focus; Find stays
+    // open behind it for the next search.
     raise();
     activateWindow();
+    (m_linkView->isVisible() ? static_cast<QWidget*>(m_linkView) : m_xValue)
+        ->setFocus(Qt::OtherFocusReason);
 }
 
 void Window::run(const std::function<void()>& operation, bool mayWait)
@@ -309,9 +411,14 @@ void Window::applyValueFont()
     if (m_valueFontApplied)
         return;
     m_valueFontApplied = true;
+    // A serif face, as the layout was drawn with, at the window's size: no text is smaller than
+    // the desktop's.
     QFont valueFont(QStringLiteral("MS Serif"));
     valueFont.setStyleHint(QFont::Serif);
-    valueFont.setPointSizeF(6.75);
+    if (font().pointSizeF() > 0)
+        valueFont.setPointSizeF(font().pointSizeF());
+    else
+        valueFont.setPixelSize(font().pixelSize());
     m_xValue->setFont(valueFont);
     m_linkView->setFont(valueFont);
 }

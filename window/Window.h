@@ -25,6 +25,7 @@ class DiskWatch;
 class EntryList;
 class FindWindow;
 class LinkView;
+class OptionGroup;
 struct CatalogueEntry;
 
 /// @brief The one window: three frames, seventeen controls, each event one browser operation.
@@ -41,6 +42,9 @@ public:
     bool start();
 
     Browser& browser() { return *m_browser; }
+    /// The factor the layout is drawn at: twips at the screen's dots per inch, times this. Above
+    /// 1 where the desktop's font needs more room than the layout was drawn for.
+    qreal layoutScale() const { return m_scale; }
 
     /// Opens the Find window (Ctrl+F), made on first use.
     void openFind();
@@ -89,6 +93,7 @@ private:
     QPushButton* m_remove = nullptr;
     std::array<QRadioButton*, kKinds.size()> m_kinds{};
     QButtonGroup* m_kindGroup = nullptr;
+    OptionGroup* m_kindBox = nullptr;
     QLineEdit* m_yValue = nullptr;
     QPushButton* m_update = nullptr;
     QPushButton* m_freshen = nullptr;
@@ -97,6 +102,7 @@ private:
     QCheckBox* m_lvap = nullptr;
     FindWindow* m_find = nullptr;
     DiskWatch* m_watch = nullptr;
+    qreal m_scale = 1.0; ///< the layout's scale: twips at the screen's dpi, times this
     int m_running = 0; ///< operations under way, nested ones (a box's own event loop) counted
 
     QString m_shownValue;              ///< the value text as last put into xValue, CR LF line ends

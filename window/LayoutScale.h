@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QSize>
+
+class QAbstractButton;
+
+namespace zorbelt {
+
+/// The room a button's caption needs with the given font: a push button's text and small
+/// margins (its size hint holds a style minimum wider than these buttons), an option's or check
+/// box's text beside its indicator, as the style sizes it. An access key's "&" takes no room.
+QSize captionSizeNeeded(const QAbstractButton* button, const QFont& font);
+
+/// The factor by which the whole layout grows so that every button's caption fits it with the
+/// given font, the buttons standing at their unscaled size: 1 when all fit already. The layout
+/// never shrinks, and the text is never drawn smaller than the font.
+qreal scaleToFit(const QList<QAbstractButton*>& buttons, const QFont& font);
+
+/// @brief A scale held to the screen: a window of `base` pixels grown by `wanted` that would not
+/// fit `available` is grown only as far as it fits, and everything in it with it.
+struct ScreenScale
+{
+    qreal scale = 1.0;
+    bool clamped = false; ///< the screen set the scale, not the captions
+};
+ScreenScale clampToScreen(QSize base, qreal wanted, QSize available);
+
+} // namespace zorbelt
