@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,25 @@ QModelIndex ResultView::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
         return QTreeView::moveCursor(action, modifiers);
     }
     return model()->index(row, currentIndex().isValid() ? currentIndex().column() : 0);
+}
+
+void ResultView::keyPressEvent(QKeyEvent* event)
+{
+    static const QHash<int, CursorAction> kMoves = {
+        {Qt::Key_Up, MoveUp},         {Qt::Key_Down, MoveDown}, {Qt::Key_PageUp, MovePageUp},
+        {Qt::Key_PageDown, MovePageDown}, {Qt::Key_Home, MoveHome}, {Qt::Key_End, MoveEnd}};
+    const auto move = kMoves.constFind(event->key());
+    if (move == kMoves.constEnd() || event->modifiers() != Qt::NoModifier) {
+        QTreeView::keyPressEvent(event);
+        return;
+    }
+    // Qt's own keys, and the view's setCurrentIndex, would not make a disabled row current.
+    const QModelIndex to = moveCursor(*move, event->modifiers());
+    if (to.isValid()) {
+        selectionModel()->setCurrentIndex(to, QItemSelectionModel::ClearAndSelect |
+                                                  QItemSelectionModel::Rows);
+        scrollTo(to);
+    }
 }
 
 FindWindow::FindWindow(const QString& root, QWidget* parent) : QDialog(parent), m_root(root)

@@ -31,6 +31,7 @@ public:
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 /// @brief Finds any entry of the catalogue while the user types: by name, and with "Search

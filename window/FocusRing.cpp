@@ -2,8 +2,8 @@
 #include "window/FocusRing.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPainter>
-#include <QProxyStyle>
 
 namespace zorbelt {
 
@@ -11,35 +11,13 @@ namespace {
 
 constexpr int kWidth = 2;
 
-// The ring stands this far outside the control, on every side; nothing else of the style is
-// asked of it.
-class RingStyle : public QProxyStyle
-{
-public:
-    int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override
-    {
-        if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
-            return kWidth;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* data) const override
-    {
-        if (hint == SH_FocusFrame_Mask)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, data);
-    }
-};
-
 } // namespace
 
 FocusRing::FocusRing(QWidget* window) : QFocusFrame(window), m_window(window)
 {
-    auto* style = new RingStyle;
-    style->setParent(this);
-    setStyle(style);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Shown only around a control that has the focus, not with the window before any has.
+    hide();
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { follow(now); });
     follow(window->focusWidget());
@@ -47,14 +25,47 @@ FocusRing::FocusRing(QWidget* window) : QFocusFrame(window), m_window(window)
 
 void FocusRing::follow(QWidget* focused)
 {
-    if (focused && focused != m_window && focused->window() == m_window) {
-        setWidget(focused);
-        show();
-    } else if (focused && focused->window() == m_window) {
-        setWidget(nullptr);
-        hide();
-    }
     // The focus in another window leaves the ring where it was, for when this one is back.
+    if (!focused || focused->window() != m_window)
+        return;
+    if (m_followed)
+        m_followed->removeEventFilter(this);
+    m_followed = focused != m_window ? focused : nullptr;
+    if (m_followed)
+        m_followed->installEventFilter(this);
+    place();
+}
+
+void FocusRing::place()
+{
+    if (!m_followed || !m_followed->isVisible()) {
+        hide();
+        return;
+    }
+    const QRect around = QRect(m_followed->mapTo(m_window, QPoint(0, 0)), m_followed->size())
+                             .adjusted(-kWidth, -kWidth, kWidth, kWidth);
+    setGeometry(around);
+    // Only the ring itself is this widget: what it surrounds is drawn and clicked as ever.
+    setMask(QRegion(rect()) - QRegion(rect().adjusted(kWidth, kWidth, -kWidth, -kWidth)));
+    raise();
+    show();
+}
+
+bool FocusRing::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_followed) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            place();
+            break;
+        default:
+            break;
+        }
+    }
+    return QFocusFrame::eventFilter(watched, event);
 }
 
 void FocusRing::paintEvent(QPaintEvent*)

@@ -166,8 +166,7 @@ int LinkView::shownOffsetAt(const QPoint& point) const
 
 void LinkView::notifyAccessible()
 {
-    if (!QAccessible::isActive())
-        return;
+    // Asked of the lines on screen only, which the paint reads anyway.
     const QString text = shownText();
     if (text != m_heardText) {
         QAccessibleTextUpdateEvent update(this, 0, m_heardText, text);
@@ -313,7 +312,7 @@ void LinkView::moveTo(Position to, bool extend)
     showPosition(to);
     viewport()->update();
     notifyAccessible();
-    if (QAccessible::isActive() && m_anchor != m_cursor) {
+    if (m_anchor != m_cursor) {
         QAccessibleTextSelectionEvent selected(this, shownSelection().first, shownSelection().second);
         QAccessible::updateAccessibility(&selected);
     }

@@ -223,18 +223,22 @@ void Window::buildControls()
     for (QAbstractButton* button : captionedButtons())
         button->setAccessibleName(QString(button->text()).remove(u'&'));
 
-    // A frame's access key goes to its first control.
-    frame1->setFocusProxy(m_dir);
-    frame2->setFocusProxy(m_add);
-    frame3->setFocusProxy(m_yValue);
-    for (Frame* frame : {frame1, frame2, frame3}) {
+    // A frame's access key goes to its first control that takes the focus. (Not a focus
+    // proxy: Qt would make the frame a stop of its own on the way through with Tab.)
+    const QList<std::pair<Frame*, QList<QWidget*>>> firsts = {
+        {frame1, {m_dir}},
+        {frame2, {m_add}},
+        {frame3, {m_yValue, m_xValue, m_linkView}},
+    };
+    for (const auto& [frame, candidates] : firsts) {
         connect(new QShortcut(QKeySequence::mnemonic(frame->title()), this), &QShortcut::activated,
-                this, [this, frame] {
-                    // The value box takes the key for the Node frame when the target box is off.
-                    QWidget* first = frame->focusProxy();
-                    if (!first->isEnabled() && frame->focusProxy() == m_yValue)
-                        first = m_linkView->isVisible() ? static_cast<QWidget*>(m_linkView) : m_xValue;
-                    first->setFocus(Qt::ShortcutFocusReason);
+                this, [candidates] {
+                    for (QWidget* candidate : candidates) {
+                        if (candidate->isEnabled() && candidate->isVisible()) {
+                            candidate->setFocus(Qt::ShortcutFocusReason);
+                            return;
+                        }
+                    }
                 });
     }
 

@@ -1,0 +1,147 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The window as a screen reader sees it, through AT-SPI: every control has a role and a name,
+# the options say which is checked, focus events follow Tab through the controls, and the link
+# view's text can be read. Run by atspi.sh inside a private D-Bus session with the window shown.
+# Usage: atspi_check.py WINDOW_ID
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+window_id = sys.argv[1]
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what)
+    if not ok:
+        failures.append(what)
+
+
+def pump(seconds):
+    end = time.time() + seconds
+    context = GLib.MainContext.default()
+    while time.time() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--window", window_id, *keys], check=True)
+    pump(0.4)
+
+
+def application():
+    for _ in range(100):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == "zorbelt":
+                return app
+        time.sleep(0.1)
+    return None
+
+
+def walk(node, depth=0, out=None):
+    out = [] if out is None else out
+    out.append((depth, node))
+    for child in node:
+        if child is not None:
+            walk(child, depth + 1, out)
+    return out
+
+
+def find(root, role, name):
+    for _, node in walk(root):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+app = application()
+check(app is not None, "the program is on the accessibility bus")
+if app is None:
+    sys.exit(1)
+
+tree = walk(app)
+print("The accessibility tree:")
+for depth, node in tree:
+    states = node.getState()
+    marks = [s for s, st in (("focused", pyatspi.STATE_FOCUSED), ("checked", pyatspi.STATE_CHECKED),
+                             ("disabled", None)) if st is not None and states.contains(st)]
+    if not states.contains(pyatspi.STATE_ENABLED):
+        marks.append("disabled")
+    print("  " * depth + f"{node.getRoleName()} \"{node.name}\"" + (f" [{', '.join(marks)}]" if marks else ""))
+
+controls = [("push button", "Add"), ("push button", "Remove"), ("push button", "Update"),
+            ("push button", "Refresh"), ("radio button", "Branch"), ("radio button", "Value node"),
+            ("radio button", "File link"), ("radio button", "Port link"),
+            ("check box", "Load via associated program"), ("list", "Entries"),
+            ("text", "Name"), ("text", "Target"), ("panel", "Database")]
+roles_names = {(n.getRoleName(), n.name) for _, n in tree}
+for role, name in controls:
+    if role == "panel":
+        check(any(n.name == name and n.getRoleName() in ("panel", "grouping") for _, n in tree),
+              f"a group named {name}")
+    else:
+        check((role, name) in roles_names, f"a {role} named \"{name}\"")
+check(any(n.getRoleName() in ("panel", "grouping") and n.name == "Kind" for _, n in tree),
+      "the kind options are a group named Kind")
+unnamed = [n.getRoleName() for _, n in tree
+           if n.getRoleName() in ("push button", "radio button", "check box", "text", "list")
+           and not n.name]
+check(not unnamed, "no control without a name " + str(unnamed))
+value_boxes = [n for _, n in tree if n.name == "Value"]
+check(len(value_boxes) == 1, f"one value box in the tree, not the hidden one too ({len(value_boxes)})")
+option = find(app, "radio button", "Value node")
+check(option is not None and option.getState().contains(pyatspi.STATE_CHECKED),
+      "the chosen kind reports checked")
+
+focused = []
+
+
+def on_focus(event):
+    if event.detail1 == 1:
+        focused.append((event.source.getRoleName(), event.source.name))
+
+
+pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=False)
+pump(0.5)
+for _ in range(4):
+    key("Tab")
+names = [name for _, name in focused]
+print("Focus events on Tab:", names)
+check(len(names) >= 3, "focus events follow Tab")
+check("Add" in names and "Remove" in names, "Tab reaches the buttons in reading order")
+
+# A file link's lines, read through the text interface.
+key("alt+f")                       # the File link kind
+key("alt+d", "Tab", "Tab")         # the branch list, the name box, the entry list
+key("Return")                      # opens the first entry, the file link
+pump(1.0)
+tree = walk(app)
+views = [n for _, n in tree if n.name == "Value"]
+text = ""
+if views:
+    try:
+        t = views[0].queryText()
+        text = t.getText(0, -1)
+        caret = t.caretOffset
+    except NotImplementedError:
+        caret = -1
+print("The value box reads:", repr(text[:80]))
+check("one" in text and "two" in text, "the link view's lines can be read")
+
+# The caret moves in the view, and a client hears it.
+moved = []
+pyatspi.Registry.registerEventListener(lambda e: moved.append(e.detail1), "object:text-caret-moved")
+key("alt+n", "Tab", "Tab", "Tab")  # the target box, Update, Refresh, the view
+key("Down", "Right")
+print("Caret events:", moved)
+check(bool(moved) and moved[-1] == 5, "caret events follow the keys in the link view")
+
+sys.exit(1 if failures else 0)

@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window for people who use the keyboard alone, a screen reader, a large font or a high
+// resolution: where the focus starts and goes, what each key does, and what assistive tools read.
+#include "platform/Host.h"
+#include "tests/support/Catalogue.h"
+#include "tests/support/FailureReport.h"
+#include "tests/support/WindowDriver.h"
+#include "window/DirList.h"
+#include "window/FindWindow.h"
+#include "window/FocusRing.h"
+#include "window/Frame.h"
+#include "window/Window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTreeView>
+
+using namespace zorbelt;
+using namespace zorbelt::test;
+
+
+class TestAccess : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Catalogue> m_catalogue;
+    std::unique_ptr<Host> m_host;
+    std::unique_ptr<Window> m_window;
+    QList<FailureReport> m_reports;
+
+    template <typename T>
+    T* control(const char* name)
+    {
+        return controlOf<T>(m_window.get(), name);
+    }
+    void click(const char* name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
+    void openEntry(const QString& name) { QVERIFY(clickRow(control<QListView>("File"), name, true)); }
+
+    void startWindow()
+    {
+        m_host = std::make_unique<Host>(m_catalogue->program());
+        m_window = std::make_unique<Window>(m_host->services());
+        m_window->failureSeam = [this](const QString& d, const QString& t) { m_reports.append({d, t}); };
+        QVERIFY(m_window->start());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    void init()
+    {
+        m_catalogue = std::make_unique<Catalogue>("prog");
+        m_catalogue->put("Shopping.Node", "Apples\r\nPears\r\n");
+        const QString notes = Catalogue::write(m_catalogue->temp() + "/notes.txt", "one\r\ntwo\r\n");
+        m_catalogue->put("Notes.Link.File", notes.toUtf8() + "\r\n");
+        m_catalogue->mkdir("Contacts/Old");
+        m_reports.clear();
+        startWindow();
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_host.reset();
+        m_catalogue.reset();
+    }
+
+    // The focus starts on the entries, shown by the ring; Tab goes through every control in
+    // reading order, the value box included (a tab is no value's content), and comes back.
+    void tabGoesThroughEveryControlFromTheStart()
+    {
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("File"));
+        auto* ring = m_window->findChild<FocusRing*>();
+        QVERIFY(ring && ring->isVisible());
+        QCOMPARE(ring->followed(), control<QWidget>("File"));
+
+        openEntry("Shopping.Node");
+        control<QWidget>("File")->setFocus();
+        // From the entries on: the disabled target box is passed over, and the options are one
+        // stop (arrows move among them).
+        const QStringList expected = {"Add", "Remove", "Branch", "Update", "xValue", "LVAP",
+                                      "Dir", "FN", "File"};
+        QStringList visited;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.append(QApplication::focusWidget()->objectName());
+            QCOMPARE(ring->followed(), QApplication::focusWidget());
+        }
+        QCOMPARE(visited, expected);
+        // Tab in the value box typed nothing into it.
+        QCOMPARE(control<QPlainTextEdit>("xValue")->toPlainText(), QStringLiteral("Apples\nPears\n"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("FN"));
+    }
+
+    void anEmptyBranchStartsOnTheNameBox()
+    {
+        QFile::remove(joinPath(m_catalogue->root(), "Shopping.Node"));
+        startWindow();
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("FN"));
+    }
+
+    // Return, Space and Down each choose the current row; Return and Space open it too.
+    void keysChooseAndOpenTheCurrentRow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << true;
+        QTest::newRow("Down in a list of one") << int(Qt::Key_Down) << false;
+    }
+    void keysChooseAndOpenTheCurrentRow()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, opens);
+        auto* list = control<QListView>("File");
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key(key));
+        QCOMPARE(control<QLineEdit>("FN")->text(), QStringLiteral("Shopping.Node"));
+        QCOMPARE(shownValueText(m_window.get()), opens ? QStringLiteral("Apples\nPears\n") : QString());
+        QVERIFY(m_reports.isEmpty());
+    }
+
+    // Every caption and button has an Alt+letter of its own, and the letter goes where it says.
+    void accessKeysAreUniqueAndWork()
+    {
+        QStringList keys;
+        for (QAbstractButton* button : m_window->findChildren<QAbstractButton*>())
+            keys.append(QKeySequence::mnemonic(button->text()).toString());
+        for (Frame* frame : m_window->findChildren<Frame*>())
+            keys.append(QKeySequence::mnemonic(frame->title()).toString());
+        QCOMPARE(keys.size(), 15);
+        QVERIFY(!keys.contains(QString()));
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+
+        QTest::keyClick(m_window.get(), Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(control<QRadioButton>("FileLink")->isChecked()); // a short press, animated
+        QTest::keyClick(m_window.get(), Qt::Key_D, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("Dir"));
+        QTest::keyClick(m_window.get(), Qt::Key_N, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("yValue"));
+    }
+
+    // Choosing in Find brings the main window to the front with the opened entry's box in the
+    // focus; Find is its own window, not one kept above the main one.
+    void findLeavesTheFocusOnTheOpenedEntry()
+    {
+        m_window->openFind();
+        FindWindow* find = m_window->findWindow();
+        QVERIFY(find->parentWidget() == nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(find));
+        QTest::keyClicks(find->findChild<QLineEdit*>("FindText"), "Notes");
+        QTRY_VERIFY(find->idle());
+        QTest::keyClick(find->findChild<QLineEdit*>("FindText"), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+        QCOMPARE(QApplication::focusWidget(), shownValueBox(m_window.get()));
+        QVERIFY(find->isVisible());
+    }
+
+    // The branch list's depth is drawn, not spelt, and each row tells its level and path.
+    void branchRowsTellTheirLevelAndPath()
+    {
+        auto* dir = control<DirList>("Dir");
+        for (int row = 0; row < dir->count(); ++row) {
+            const QListWidgetItem* item = dir->item(row);
+            QVERIFY2(!item->text().startsWith(u' '), qPrintable(item->text()));
+            const QString description = item->data(Qt::AccessibleDescriptionRole).toString();
+            QCOMPARE(description, QStringLiteral("Level %1, %2").arg(DirList::itemDepth(item) + 1).arg(DirList::itemPath(item)));
+        }
+        const QListWidgetItem* contacts = dir->item(dir->count() - 1);
+        QCOMPARE(contacts->text(), QStringLiteral("Contacts"));
+        QCOMPARE(DirList::itemDepth(contacts), DirList::itemDepth(dir->item(dir->count() - 2)) + 1);
+        // Drawn for the screen's pixels: a 2x icon is 32 device pixels, not 16 stretched.
+        const QPixmap sharp = contacts->icon().pixmap(QSize(16, 16), 2.0);
+        QCOMPARE(sharp.deviceIndependentSize().toSize(), QSize(16, 16));
+        QCOMPARE(sharp.size(), QSize(32, 32));
+    }
+
+    // The link view reads as a read-only text: its lines, its caret and its selection. (Its
+    // events reach a real client only: atspi.sh hears them.)
+    void theLinkViewIsReadByAssistiveTools()
+    {
+        click("FileLink");
+        openEntry("Notes.Link.File");
+        auto* view = qobject_cast<LinkView*>(shownValueBox(m_window.get()));
+        QVERIFY(view);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Value"));
+        QVERIFY(iface->state().readOnly);
+        QAccessibleTextInterface* text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("one\ntwo"));
+        QCOMPARE(text->cursorPosition(), 0);
+
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(text->cursorPosition(), 5);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(text->text(start, end), QStringLiteral("t"));
+        // A client may place the caret and select too.
+        text->setSelection(0, 0, 3);
+        QCOMPARE(view->selectedText(), QStringLiteral("one"));
+        text->setCursorPosition(6);
+        QCOMPARE(text->cursorPosition(), 6);
+
+        Catalogue::write(m_catalogue->temp() + "/notes.txt", "three\r\n");
+        click("Freshen");
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("three"));
+    }
+
+    // Only the value box shown is in the tree; the frames label their controls as a group box
+    // does, and the kinds are a group named for what they choose.
+    void theTreeHoldsWhatIsShown()
+    {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control<Frame>("Frame3"));
+        int values = 0;
+        for (int i = 0; i < node->childCount(); ++i)
+            values += node->child(i)->text(QAccessible::Name) == QLatin1String("Value");
+        QCOMPARE(values, 1);
+        QVERIFY(!node->relations(QAccessible::Label).isEmpty());
+        QAccessibleInterface* kinds = QAccessible::queryAccessibleInterface(control<QWidget>("Kinds"));
+        QCOMPARE(kinds->role(), QAccessible::Grouping);
+        QCOMPARE(kinds->text(QAccessible::Name), QStringLiteral("Kind"));
+        QCOMPARE(kinds->childCount(), 7);
+    }
+
+    // Find's rows of kinds the window does not offer are disabled, say why, and the keys reach
+    // them; the number of results is shown and said.
+    void findSaysWhatItFound()
+    {
+        m_catalogue->put("Clock.Link.DOS", "date\r\n");
+        m_catalogue->put("Clock.Node", "tick\r\n");
+        m_window->openFind();
+        FindWindow* find = m_window->findWindow();
+        QTest::keyClicks(find->findChild<QLineEdit*>("FindText"), "Clock");
+        QTRY_VERIFY(find->idle());
+        auto* results = find->findChild<QTreeView*>("FindResults");
+        QTRY_COMPARE(results->model()->rowCount(), 2);
+        QCOMPARE(find->findChild<QLabel*>("FindCount")->text(), QStringLiteral("2 results"));
+        QCOMPARE(results->accessibleName(), QStringLiteral("Results, 2 results"));
+        int disabledRow = -1;
+        for (int row = 0; row < 2; ++row) {
+            const QModelIndex index = results->model()->index(row, 0);
+            if (!(index.flags() & Qt::ItemIsEnabled))
+                disabledRow = row;
+        }
+        QVERIFY(disabledRow >= 0);
+        const QModelIndex disabled = results->model()->index(disabledRow, 0);
+        QVERIFY(!disabled.data(Qt::AccessibleDescriptionRole).toString().isEmpty());
+        // Home, then Down as often as needed: every row is reached, the disabled one too.
+        results->setFocus();
+        QTest::keyClick(results, Qt::Key_Home);
+        QList<int> reached = {results->currentIndex().row()};
+        QTest::keyClick(results, Qt::Key_Down);
+        reached.append(results->currentIndex().row());
+        QVERIFY(reached.contains(disabledRow) && reached.contains(1 - disabledRow));
+        // It opens nothing.
+        results->setCurrentIndex(disabled);
+        QTest::keyClick(results, Qt::Key_Return);
+        QVERIFY(m_window->browser().state().fnText != QStringLiteral("Clock.Link.DOS"));
+    }
+};
+
+QTEST_MAIN(TestAccess)
+#include "tst_access.moc"
