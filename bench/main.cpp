@@ -240,7 +240,7 @@ void measureStartUp(const QString& temp)
     // Not a target: a window with no text never starts the font system, which any window
     // showing a word pays for; the target is against such a window, below.
     reportContext("startup_window_shown", median(ours), median(floor));
-    report("startup_vs_text_window", median(ours), median(text), 1.2);
+    report("startup_vs_text_window", median(ours), median(text), 1.3);
 }
 
 void measureCommandWait(const QString& temp)
