@@ -22,7 +22,7 @@ printf '%s\r\n' "$tmp/notes.txt" >"$prog/Database/Notes.Link.File"
 printf 'milk\r\n' >"$prog/Database/Shopping.Node"
 
 xvfb-run -a -s "-screen 0 1600x700x24" dbus-run-session -- bash -c '
-    prog="$1"; check="$2"
+    prog="$1"; check="$2"; notes="$3"
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     bus=$!
     sleep 0.5
@@ -35,7 +35,7 @@ xvfb-run -a -s "-screen 0 1600x700x24" dbus-run-session -- bash -c '
     done
     [ -n "$wid" ] || { echo "the window never showed"; kill $pid $bus; exit 1; }
     status=0
-    /usr/bin/python3 "$check" "$wid" || status=$?
+    /usr/bin/python3 "$check" "$wid" "$notes" || status=$?
     kill $pid $bus 2>/dev/null || true
     exit $status
-' bash "$prog" "$here/atspi_check.py"
+' bash "$prog" "$here/atspi_check.py" "$tmp/notes.txt"

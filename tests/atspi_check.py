@@ -3,7 +3,7 @@
 # The window as a screen reader sees it, through AT-SPI: every control has a role and a name,
 # the options say which is checked, focus events follow Tab through the controls, and the link
 # view's text can be read. Run by atspi.sh inside a private D-Bus session with the window shown.
-# Usage: atspi_check.py WINDOW_ID
+# Usage: atspi_check.py WINDOW_ID NOTES_FILE
 import subprocess
 import sys
 import time
@@ -12,6 +12,7 @@ import pyatspi
 from gi.repository import GLib
 
 window_id = sys.argv[1]
+notes_file = sys.argv[2]
 failures = []
 
 
@@ -143,5 +144,15 @@ key("alt+n", "Tab", "Tab", "Tab")  # the target box, Update, Refresh, the view
 key("Down", "Right")
 print("Caret events:", moved)
 check(bool(moved) and moved[-1] == 5, "caret events follow the keys in the link view")
+
+# A new result is announced as a change of the text.
+changed = []
+pyatspi.Registry.registerEventListener(lambda e: changed.append(e.type), "object:text-changed")
+with open(notes_file, "w") as notes:
+    notes.write("three\r\n")
+key("F5")
+pump(1.0)
+print("Text events:", sorted(set(str(t) for t in changed)))
+check(bool(changed), "a new result in the link view is announced")
 
 sys.exit(1 if failures else 0)

@@ -265,6 +265,13 @@ private slots:
         QVERIFY(disabledRow >= 0);
         const QModelIndex disabled = results->model()->index(disabledRow, 0);
         QVERIFY(!disabled.data(Qt::AccessibleDescriptionRole).toString().isEmpty());
+        // As assistive tools see the row: unavailable in its name, the reason its description.
+        // (Qt 6.4's cells report no disabled state whatever the row's flags.)
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(results);
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(disabledRow, 0);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Clock.Link.DOS, unavailable"));
+        QCOMPARE(cell->text(QAccessible::Description), disabled.data(Qt::AccessibleDescriptionRole).toString());
         // Home, then Down as often as needed: every row is reached, the disabled one too.
         results->setFocus();
         QTest::keyClick(results, Qt::Key_Home);

@@ -78,6 +78,10 @@ QVariant FindResults::data(const QModelIndex& index, int role) const
         }
     } else if (role == Qt::ToolTipRole) {
         return isChoosable(index.row()) ? entry.path() : disabledReason(entry.kind);
+    } else if (role == Qt::AccessibleTextRole && index.column() == NameColumn &&
+               !isChoosable(index.row())) {
+        // Said, since assistive tools are not told a row's disabled state.
+        return entry.name + QStringLiteral(", unavailable");
     } else if (role == Qt::AccessibleDescriptionRole) {
         // What a listener hears beside the name: where it is, or why it does not open.
         return isChoosable(index.row()) ? entry.path() : disabledReason(entry.kind);
