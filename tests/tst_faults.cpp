@@ -43,6 +43,9 @@ private slots:
         QTest::newRow("update, read-only") << "update" << EntryKind::ValueNode << "e.Node" << "readonly" << update << readOnly;
         QTest::newRow("update, refused folder") << "update" << EntryKind::ValueNode << "new.Node" << "immutable-folder" << update << refused;
         QTest::newRow("update, refused entry") << "update" << EntryKind::ValueNode << "e.Node" << "immutable-entry" << update << refused;
+        // A folder that takes new names but lets none be replaced: the rename fails, and the save
+        // must say so rather than report success with the old value still there.
+        QTest::newRow("update, append-only folder") << "update" << EntryKind::ValueNode << "e.Node" << "append-folder" << update << refused;
         QTest::newRow("update onto a folder") << "update" << EntryKind::ValueNode << "Sub" << "" << update << "Is a directory";
         QTest::newRow("add, full disk") << "add" << EntryKind::ValueNode << "New" << "full" << add << full;
         QTest::newRow("add, read-only") << "add" << EntryKind::ValueNode << "New" << "readonly" << add << readOnly;
@@ -89,6 +92,10 @@ private slots:
             disk->fill();
         } else if (fault == "readonly") {
             QVERIFY(disk->makeReadOnly());
+        } else if (fault == "append-folder") {
+            immutable = std::make_unique<Immutable>(f.catalogue.root(), "+a");
+            if (!immutable->set())
+                QSKIP("chattr +a is not available on this file system");
         } else if (fault.startsWith("immutable")) {
             immutable = std::make_unique<Immutable>(
                 fault == "immutable-folder" ? f.catalogue.root() : joinPath(f.catalogue.root(), name));
@@ -97,7 +104,7 @@ private slots:
         } else if (fault == "vanished") {
             QVERIFY(QFile::remove(joinPath(f.catalogue.root(), name)));
         }
-        const QMap<QString, QByteArray> kept = snapshot(f.catalogue.root(), "filler");
+        QMap<QString, QByteArray> kept = snapshot(f.catalogue.root(), "filler");
 
         if (command == "update")
             f.browser.saveEntry();
@@ -113,7 +120,11 @@ private slots:
         QVERIFY2(f.view.failures.first().description.contains(description),
                  qPrintable(f.view.failures.first().description));
         immutable.reset();
-        QCOMPARE(snapshot(f.catalogue.root(), "filler"), kept);
+        QMap<QString, QByteArray> after = snapshot(f.catalogue.root(), "filler");
+        // An append-only folder keeps even the temporary the failed save could not take away.
+        if (fault == "append-folder")
+            after.removeIf([](auto it) { return it.key().contains(".zorbelt-save-"); });
+        QCOMPARE(after, kept);
     }
 
     // A buffered writer hides a full disk until its last flush, which a commit may not check: the

@@ -223,6 +223,7 @@ private slots:
         QTest::newRow("quoted, escapes decoded") << "Shop" << "Prices" << "Note" << "say \"hi\",\tnow";
         QTest::newRow("blanks around, comment after") << "Shop" << "Prices" << "Pad" << "x  y";
         QTest::newRow("quoted blanks kept") << "Shop" << "Prices" << "Spaced" << "  in  ";
+        QTest::newRow("a semicolon inside quotes is text") << "Shop" << "Prices" << "Semi" << "a; b";
         QTest::newRow("escaped names") << "Shop" << "Big Sizes" << "My Key" << "XL";
         QTest::newRow("later line wins") << "Shop" << "Prices" << "Twice" << "second";
         QTest::newRow("same key, other section") << "Shop" << "Other" << "Apple" << "9";
@@ -247,7 +248,7 @@ private slots:
         Catalogue::write(m_settingsDir->path() + "/Shop.conf",
                          "[Prices]\nApple=1.25\nMix=a, b\nFruit=1,5 kg\n"
                          "Note=\"say \\\"hi\\\",\\tnow\"\nPad=  x  y   ; priced by hand\n"
-                         "Spaced=\"  in  \"\nTwice=first\nTwice=second\n"
+                         "Spaced=\"  in  \"\nSemi=\"a; b\" ; a comment\nTwice=first\nTwice=second\n"
                          "Greeting=Gr\xC3\xBC\xC3\x9F" "e aus \xC5\x81\xC3\xB3" "d\xC5\xBA\n"
                          "[Big%20Sizes]\nMy%20Key=XL\n[Other]\nApple=9\n"
                          "[Gr%U00F6%U00DFe]\nZo%U00EB=ja\n");

@@ -286,6 +286,26 @@ private slots:
         QVERIFY(!QFileInfo::exists(branch));
     }
 
+    // A save replaces the file but keeps who may read it: an entry kept private stays private.
+    void saveKeepsTheEntrysMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("owner only") << 0600;
+        QTest::newRow("group may read") << 0640;
+        QTest::newRow("everyone may read") << 0644;
+    }
+    void saveKeepsTheEntrysMode()
+    {
+        QFETCH(int, mode);
+        Catalogue c;
+        const QString path = c.put("e.Node", "old\r\n");
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+        writeEntryText(path, "new", kHostEncoding);
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 07777), mode);
+    }
+
     void isSaveTemporaryName_data()
     {
         QTest::addColumn<QString>("name");
@@ -374,6 +394,11 @@ private slots:
         QTest::newRow("file links") << "*.Link.File" << QStringList{"n.Link.File"};
         QTest::newRow("branch pattern lists nothing") << "." << QStringList{};
         QTest::newRow("exact name") << "Kelvorn.exe" << QStringList{"Kelvorn.exe"};
+        // Names of 9 to 16 bytes that share their first 8: the sort's second key decides.
+        QStringList shared;
+        for (int i = 0; i < 10; ++i)
+            shared.append(QStringLiteral("commonab%1.txt").arg(i));
+        QTest::newRow("sharing their first eight bytes") << "commonab*" << shared;
     }
     void entriesListedByPattern()
     {
@@ -383,6 +408,8 @@ private slots:
         for (const char* name : {"z.Node", "a.Node", "b.c.Node", "x.node", ".hidden.Node",
                                  "n.Link.File", "Kelvorn.exe", "Node"})
             c.put(name, "x\r\n");
+        for (int i = 9; i >= 0; --i) // made last first, so the folder's own order is not sorted
+            c.put(QStringLiteral("commonab%1.txt").arg(i), "x\r\n");
         c.mkdir("folder.Node");
         QCOMPARE(listEntries(c.root(), pattern), names);
     }

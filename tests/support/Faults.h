@@ -65,20 +65,25 @@ private:
     bool m_mounted = false;
 };
 
-/// Sets the immutable flag on a path for the life of the object.
+/// Sets the immutable flag (or another, "+a" append-only) on a path for the life of the object.
 class Immutable
 {
 public:
-    explicit Immutable(const QString& path) : m_path(path) { m_set = run("chattr", {"+i", path}); }
+    explicit Immutable(const QString& path, const QString& flag = QStringLiteral("+i"))
+        : m_path(path), m_flag(flag)
+    {
+        m_set = run("chattr", {flag, path});
+    }
     ~Immutable()
     {
         if (m_set)
-            run("chattr", {"-i", m_path});
+            run("chattr", {QString(m_flag).replace(u'+', u'-'), m_path});
     }
     bool set() const { return m_set; }
 
 private:
     QString m_path;
+    QString m_flag;
     bool m_set = false;
 };
 
