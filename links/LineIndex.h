@@ -70,10 +70,10 @@ struct Unpaced
 
 /// Indexes the bytes [from, to) of the file (to < 0: to its end), where a line begins at from, a
 /// block at a time. pacing.expired() is tested before each line (false ends the index early) and
-/// pacing.keepAlive() runs after each block when keepAlive is set. Returns false when the time
-/// ran out. A template, so the test per line of a gigabyte file stays inline.
+/// pacing.keepAlive() runs after each block when keepAlive is set; the caller asks its pacing
+/// whether the time ran out. A template, so the test per line of a gigabyte file stays inline.
 template <typename Pacing>
-bool indexStretch(int fd, qint64 from, qint64 to, Pacing& pacing, bool keepAlive, Stretch& out)
+void indexStretch(int fd, qint64 from, qint64 to, Pacing& pacing, bool keepAlive, Stretch& out)
 {
     auto beginLine = [&](qint64 at) {
         if (pacing.expired())
@@ -98,7 +98,7 @@ bool indexStretch(int fd, qint64 from, qint64 to, Pacing& pacing, bool keepAlive
             to < 0 ? qint64(block.size()) : std::min<qint64>(block.size(), to - offset);
         const qint64 got = want > 0 ? readIndexed(fd, block.data(), want, offset) : 0;
         if (got == 0)
-            return true;
+            return;
         const char* const end = block.data() + got;
         for (const char* chunk = block.data(); chunk < end; chunk += 16) {
             for (unsigned mask = lineEndMask(chunk, end); mask; mask &= mask - 1) {
@@ -112,7 +112,7 @@ bool indexStretch(int fd, qint64 from, qint64 to, Pacing& pacing, bool keepAlive
                     continue;
                 }
                 if (!inLine && !beginLine(start))
-                    return false;
+                    return;
                 out.current += here - start;
                 inLine = false;
                 lastWasCr = cr;
@@ -124,7 +124,7 @@ bool indexStretch(int fd, qint64 from, qint64 to, Pacing& pacing, bool keepAlive
         const qint64 blockEnd = offset + got;
         if (start < blockEnd) {
             if (!inLine && !beginLine(start))
-                return false;
+                return;
             inLine = true;
             out.current += blockEnd - start;
             start = blockEnd;

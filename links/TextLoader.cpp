@@ -173,8 +173,13 @@ void loadTextFile(const QString& path, bool lvap, LinkValue& value, LinkServices
     QString message = kUsingAssociatedProgram;
     if (!lvap) {
         TextSource source(path);
-        const bool whole = source.waitable() ? readSource(source, value, timer)
-                                             : (indexFile(source, value, timer), true);
+        // A plain file is indexed to its end unless the time runs out; a pipe or a device may
+        // also stop at its bound on what is held.
+        bool whole = true;
+        if (source.waitable())
+            whole = readSource(source, value, timer);
+        else
+            indexFile(source, value, timer);
         if (whole && !timer.expired())
             return;
         message = kLoadTimeout;

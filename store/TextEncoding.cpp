@@ -66,45 +66,10 @@ QString fromUtf8Whole(const char* data, qsizetype size)
 
 bool isValidUtf8(const char* data, qsizetype size)
 {
-    const auto* s = reinterpret_cast<const unsigned char*>(data);
-    qsizetype i = firstNonAscii(data, size);
-    while (i < size) {
-        const unsigned char b = s[i];
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        int more;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            more = 1;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            more = 2;
-            if (b == 0xE0)
-                low = 0xA0; // overlong
-            else if (b == 0xED)
-                high = 0x9F; // surrogates
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            more = 3;
-            if (b == 0xF0)
-                low = 0x90; // overlong
-            else if (b == 0xF4)
-                high = 0x8F; // past U+10FFFF
-        } else {
-            return false;
-        }
-        if (i + more >= size)
-            return false;
-        if (s[i + 1] < low || s[i + 1] > high)
-            return false;
-        for (int k = 2; k <= more; ++k) {
-            if (s[i + k] < 0x80 || s[i + k] > 0xBF)
-                return false;
-        }
-        i += more + 1;
-    }
-    return true;
+    // Qt's own validator (it refuses overlong forms, surrogates and what lies past U+10FFFF),
+    // after the ASCII start that most entries are all of, which is skipped at memory speed.
+    const qsizetype first = firstNonAscii(data, size);
+    return QByteArrayView(data + first, size - first).isValidUtf8();
 }
 
 TextEncoding detectEncoding(const char* data, qsizetype size)

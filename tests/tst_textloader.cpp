@@ -187,8 +187,9 @@ private slots:
 
     void crLfSplitAcrossReadsIsOneLineEnd()
     {
-        // The reader takes 1 MiB at a time: a CR as its last byte and the LF as the next read's
-        // first must still make one line end, not a blank line.
+        // The index reads 128 KiB at a time, and a pipe's reader 1 MiB: a CR as the last byte of
+        // a read (1 MiB is both) and the LF as the next read's first must still make one line
+        // end, not a blank line.
         Catalogue c;
         QByteArray bytes(1 << 20, 'y');
         bytes[(1 << 20) - 1] = '\r';
