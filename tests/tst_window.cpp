@@ -444,7 +444,11 @@ private slots:
         openEntry("Fruit.Node");
         QCOMPARE(valueText(), QStringLiteral("[New]\n"));
         auto* value = control<QPlainTextEdit>("xValue");
-        value->setPlainText("Kiwi\nMango\n");
+        value->selectAll();
+        for (const char* line : {"Kiwi", "Mango"}) { // typed, as a user would
+            QTest::keyClicks(value, line);
+            QTest::keyClick(value, Qt::Key_Return);
+        }
         click("Update");
         QCOMPARE(Catalogue::read(entry("Fruit.Node")), QByteArray("Kiwi\r\nMango\r\n"));
         QVERIFY(m_reports.isEmpty());
@@ -821,7 +825,9 @@ private slots:
         QCOMPARE(control<QPushButton>("Update")->toolTip(), QStringLiteral("Update (Ctrl+S)"));
 
         openEntry("Shopping.Node");
-        control<QPlainTextEdit>("xValue")->setPlainText("Kiwi\n");
+        control<QPlainTextEdit>("xValue")->selectAll();
+        QTest::keyClicks(control<QPlainTextEdit>("xValue"), "Kiwi");
+        QTest::keyClick(control<QPlainTextEdit>("xValue"), Qt::Key_Return);
         control<QPlainTextEdit>("xValue")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); // Refresh is disabled here
         QCOMPARE(valueText(), QStringLiteral("Kiwi\n"));

@@ -24,7 +24,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -285,8 +284,6 @@ void Window::connectControls()
             [this](const QString& text) { m_browser->setNameText(text); });
     connect(m_yValue, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_browser->setTargetText(text); });
-    // A 10 MB value is not copied on every key: the browser gets it before its next operation.
-    connect(m_xValue, &QPlainTextEdit::textChanged, this, [this] { m_valueEdited = true; });
     connect(m_lvap, &QCheckBox::toggled, this, [this](bool on) { m_browser->setLvap(on); });
 
     // Each key does what its button does, and nothing while the button is disabled.
@@ -358,13 +355,16 @@ void Window::run(const std::function<void()>& operation, bool mayWait)
     }
 }
 
+// A 10 MB value is not copied on every key: the browser gets it before its next operation,
+// when the document says the user changed it since it was last shown or handed over.
 void Window::syncValueText()
 {
-    if (!m_valueEdited)
+    QTextDocument* document = m_xValue->document();
+    if (!document->isModified())
         return;
-    m_shownValue = fromWidgetText(m_xValue->document()->toRawText());
+    m_shownValue = fromWidgetText(document->toRawText());
     m_browser->setValueText(m_shownValue);
-    m_valueEdited = false;
+    document->setModified(false);
 }
 
 void Window::showField(Field field)
@@ -446,13 +446,11 @@ void Window::showValue()
     m_linkView->setVisible(link);
     if (link) {
         showLinkValue();
-    } else if (m_valueEdited || s.xValueText != m_shownValue) {
+    } else if (m_xValue->document()->isModified() || s.xValueText != m_shownValue) {
         // The text is put into the editor only when it changed: a large value is shown once.
+        // Setting it leaves the document unmodified: what the browser shows is no edit.
         m_shownValue = s.xValueText;
-        // What the browser shows is not an edit of the user's.
-        const QSignalBlocker quiet(m_xValue);
         m_xValue->setPlainText(toWidgetText(m_shownValue));
-        m_valueEdited = false;
     }
     for (QWidget* box : {static_cast<QWidget*>(m_xValue), static_cast<QWidget*>(m_linkView)}) {
         box->setEnabled(s.xValueEnabled);

@@ -106,7 +106,6 @@ private:
     int m_running = 0; ///< operations under way, nested ones (a box's own event loop) counted
 
     QString m_shownValue;              ///< the value text as last put into xValue, CR LF line ends
-    bool m_valueEdited = false;        ///< the user changed xValue since then
     bool m_valueFontApplied = false;   ///< the value boxes have their own face
     std::optional<QString> m_linkText; ///< the text the link view shows, when it shows one
 };
