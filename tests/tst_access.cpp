@@ -242,6 +242,27 @@ private slots:
         QCOMPARE(kinds->childCount(), 7);
     }
 
+    // Return opens the row the keys chose, not the first: Down from the field enters the list
+    // at its first row, Down again moves on.
+    void findOpensTheRowTheKeysChose()
+    {
+        for (const char* name : {"Clock1.Node", "Clock2.Node", "Clock3.Node"})
+            m_catalogue->put(name, "tick\r\n");
+        m_window->openFind();
+        FindWindow* find = m_window->findWindow();
+        auto* field = find->findChild<QLineEdit*>("FindText");
+        QTest::keyClicks(field, "Clock");
+        QTRY_VERIFY(find->idle());
+        auto* results = find->findChild<QTreeView*>("FindResults");
+        QTRY_COMPARE(results->model()->rowCount(), 3);
+        const QString second = results->model()->index(1, 0).data().toString();
+        QTest::keyClick(field, Qt::Key_Down);
+        QTest::keyClick(results, Qt::Key_Down);
+        QTest::keyClick(results, Qt::Key_Return);
+        QCOMPARE(m_window->browser().state().fnText, second);
+        QCOMPARE(shownValueText(m_window.get()), QStringLiteral("tick\n"));
+    }
+
     // Find's rows of kinds the window does not offer are disabled, say why, and the keys reach
     // them; the number of results is shown and said.
     void findSaysWhatItFound()

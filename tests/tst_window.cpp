@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -829,7 +830,9 @@ private slots:
         QTest::keyClicks(control<QPlainTextEdit>("xValue"), "Kiwi");
         QTest::keyClick(control<QPlainTextEdit>("xValue"), Qt::Key_Return);
         control<QPlainTextEdit>("xValue")->setFocus();
+        QSignalSpy refreshed(control<QPushButton>("Freshen"), &QPushButton::clicked);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); // Refresh is disabled here
+        QCOMPARE(refreshed.size(), 0);
         QCOMPARE(valueText(), QStringLiteral("Kiwi\n"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(Catalogue::read(entry("Shopping.Node")), QByteArray("Kiwi\r\n"));
@@ -838,6 +841,7 @@ private slots:
         openEntry("Notes.Link.File");
         Catalogue::write(m_catalogue->temp() + "/notes.txt", "three\r\n");
         QTest::keyClick(m_window.get(), Qt::Key_F5);
+        QCOMPARE(refreshed.size(), 1);
         QCOMPARE(valueText(), QStringLiteral("three\n"));
 
         click("Branch"); // Update is disabled here: Ctrl+S writes nothing

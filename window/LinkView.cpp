@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -152,11 +153,16 @@ QRect LinkView::shownCharacterRect(int offset) const
     if (row < 0)
         return {};
     const QString text = lineAt(at.line);
-    const QFontMetrics metrics = fontMetrics();
-    const int left = 2 - horizontalScrollBar()->value() +
-                     metrics.horizontalAdvance(text.left(at.column));
-    const int width = at.column < text.size() ? metrics.horizontalAdvance(text.at(at.column)) : 1;
-    return QRect(left, row * metrics.height(), width, metrics.height());
+    const auto layout = layoutOf(text);
+    if (!layout->lineCount())
+        return {};
+    const QTextLine line = layout->lineAt(0);
+    const qreal x0 = line.cursorToX(int(at.column));
+    const int next = layout->nextCursorPosition(int(at.column));
+    const qreal x1 = next > at.column ? line.cursorToX(next) : x0 + 1;
+    const int height = fontMetrics().height();
+    return QRect(qRound(2 - horizontalScrollBar()->value() + x0), row * height,
+                 std::max(1, qRound(x1 - x0)), height);
 }
 
 int LinkView::shownOffsetAt(const QPoint& point) const
@@ -217,6 +223,30 @@ void LinkView::changeEvent(QEvent* event)
         updateScrollBars();
 }
 
+std::unique_ptr<QTextLayout> LinkView::layoutOf(const QString& text) const
+{
+    // One line laid out as it is painted: the same shaping, tab stops and clusters serve the
+    // drawing, the caret's place and the hit test, so a combining accent or an emoji is never
+    // split and a tab is as wide where it is clicked as where it is drawn.
+    auto layout = std::make_unique<QTextLayout>(text, font(), viewport());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTabStopDistance(fontMetrics().horizontalAdvance(u' ') * 8);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (line.isValid())
+        line.setLineWidth(1e7);
+    layout->endLayout();
+    return layout;
+}
+
+qreal LinkView::xOf(const Position& position) const
+{
+    const auto layout = layoutOf(lineAt(position.line));
+    return layout->lineCount() ? layout->lineAt(0).cursorToX(int(position.column)) : 0;
+}
+
 void LinkView::paintEvent(QPaintEvent*)
 {
     // A file that changed since it was indexed is indexed again before a line of it is painted;
@@ -224,40 +254,38 @@ void LinkView::paintEvent(QPaintEvent*)
     if (m_lines && m_lines->followFile())
         QTimer::singleShot(0, this, &LinkView::linesChanged);
     QPainter painter(viewport());
-    const QFontMetrics metrics = fontMetrics();
-    const int height = metrics.height();
+    const int height = fontMetrics().height();
     const int left = 2 - horizontalScrollBar()->value();
     const qint64 first = firstShownLine();
     const Position from = std::min(m_anchor, m_cursor);
     const Position to = std::max(m_anchor, m_cursor);
     const QPalette& colours = palette();
+    QTextCharFormat selected;
+    selected.setBackground(colours.brush(QPalette::Highlight));
+    selected.setForeground(colours.brush(QPalette::HighlightedText));
+    painter.setPen(colours.color(QPalette::Text));
     for (int row = 0; row <= shownLineCount() && first + row < lineCount(); ++row) {
         const qint64 index = first + row;
         const QString text = lineAt(index);
+        const auto layout = layoutOf(text);
         const int top = row * height;
-        const int baseline = top + metrics.ascent();
-        // The selected part of this line, if any, on the highlight colour.
-        qsizetype start = 0;
-        qsizetype end = 0;
-        if (from.line <= index && index <= to.line && from != to) {
-            start = index == from.line ? std::min(from.column, text.size()) : 0;
-            end = index == to.line ? std::min(to.column, text.size()) : text.size();
+        // The selected part of this line, if any, on the highlight colour; a line the selection
+        // runs past shows its end selected too.
+        QList<QTextLayout::FormatRange> ranges;
+        if (from != to && from.line <= index && index <= to.line) {
+            const qsizetype start = index == from.line ? std::min(from.column, text.size()) : 0;
+            const qsizetype end = index == to.line ? std::min(to.column, text.size()) : text.size();
+            if (end > start)
+                ranges.append({int(start), int(end - start), selected});
+            if (index < to.line) {
+                const qreal x = left + layout->lineAt(0).cursorToX(int(text.size()));
+                painter.fillRect(QRectF(x, top, fontMetrics().averageCharWidth(), height),
+                                 colours.brush(QPalette::Highlight));
+            }
         }
-        painter.setPen(colours.color(QPalette::Text));
-        painter.drawText(left, baseline, text);
-        if (end > start || (from != to && index > from.line && index < to.line)) {
-            const int x0 = left + metrics.horizontalAdvance(text.left(start));
-            const int x1 = left + metrics.horizontalAdvance(text.left(end)) +
-                           (index < to.line ? metrics.averageCharWidth() : 0);
-            painter.fillRect(QRect(x0, top, x1 - x0, height), colours.color(QPalette::Highlight));
-            painter.setPen(colours.color(QPalette::HighlightedText));
-            painter.drawText(x0, baseline, text.mid(start, end - start));
-        }
-        if (hasFocus() && index == m_cursor.line) {
-            const int x = left + metrics.horizontalAdvance(text.left(m_cursor.column));
-            painter.setPen(colours.color(QPalette::Text));
-            painter.drawLine(x, top, x, top + height - 1);
-        }
+        layout->draw(&painter, QPointF(left, top), ranges);
+        if (hasFocus() && index == m_cursor.line)
+            layout->drawCursor(&painter, QPointF(left, top), int(m_cursor.column));
     }
 }
 
@@ -267,21 +295,10 @@ LinkView::Position LinkView::positionAt(const QPoint& point) const
         return {};
     const qint64 line = std::clamp<qint64>(firstShownLine() + point.y() / fontMetrics().height(), 0,
                                            lineCount() - 1);
-    const QString text = lineAt(line);
-    const int x = point.x() - 2 + horizontalScrollBar()->value();
-    // The column whose left edge is nearest the point.
-    qsizetype low = 0;
-    qsizetype high = text.size();
-    while (low < high) {
-        const qsizetype mid = (low + high + 1) / 2;
-        const int edge = fontMetrics().horizontalAdvance(text.left(mid));
-        const int before = fontMetrics().horizontalAdvance(text.left(mid - 1));
-        if ((edge + before) / 2 <= x)
-            low = mid;
-        else
-            high = mid - 1;
-    }
-    return {line, low};
+    const auto layout = layoutOf(lineAt(line));
+    const qreal x = point.x() - 2 + horizontalScrollBar()->value();
+    // The cluster edge nearest the point.
+    return {line, layout->lineCount() ? layout->lineAt(0).xToCursor(x) : 0};
 }
 
 void LinkView::showPosition(const Position& position)
@@ -292,7 +309,7 @@ void LinkView::showPosition(const Position& position)
         verticalScrollBar()->setValue(int(reachable(position.line)));
     else if (position.line >= first + page)
         verticalScrollBar()->setValue(int(reachable(position.line - page + 1)));
-    const int x = fontMetrics().horizontalAdvance(lineAt(position.line).left(position.column));
+    const int x = qRound(xOf(position));
     QScrollBar* bar = horizontalScrollBar();
     if (x < bar->value())
         bar->setValue(x);
@@ -413,11 +430,12 @@ void LinkView::keyPressEvent(QKeyEvent* event)
         to.line = std::max<qint64>(0, lineCount() - 1);
         to.column = lineAt(to.line).size();
         break;
+    // By whole characters as the eye sees them: an emoji, a letter with its combining accent.
     case Qt::Key_Left:
-        to.column -= 1;
+        to.column = layoutOf(lineAt(to.line))->previousCursorPosition(int(to.column));
         break;
     case Qt::Key_Right:
-        to.column += 1;
+        to.column = layoutOf(lineAt(to.line))->nextCursorPosition(int(to.column));
         break;
     default:
         QAbstractScrollArea::keyPressEvent(event);

@@ -5,6 +5,8 @@
 
 #include <QAbstractScrollArea>
 
+class QTextLayout;
+
 #include <memory>
 
 namespace zorbelt {
@@ -74,6 +76,9 @@ private:
     void moveTo(Position to, bool extend);
     void showPosition(const Position& position);
     void copySelection();
+    std::unique_ptr<QTextLayout> layoutOf(const QString& text) const;
+    /// Where a position's caret stands in its line, from the line's start.
+    qreal xOf(const Position& position) const;
     /// The offset in shownText() of a position, or -1 when its line is not on screen.
     int shownOffsetOf(const Position& position) const;
     Position positionOfShown(int offset) const;
