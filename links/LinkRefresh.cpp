@@ -9,12 +9,20 @@ namespace zorbelt {
 
 namespace {
 
+// Waits for a started command to end. Each taskFinished may wait a short slice and, in the host's
+// launcher, lets the window repaint meanwhile (events other than the user's): so while a command
+// runs, timers and the disk watch's reports may be delivered (the window holds the latter back
+// until the command's operation is over), but no click or key reaches a command of the window.
+void waitForTask(CommandLauncher& launcher, TaskId task)
+{
+    while (!launcher.taskFinished(task)) {
+    }
+}
+
 void runAndLoad(const CommandLine& command, const LinkRequest& request, LinkValue& value,
                 LinkServices& services)
 {
-    const TaskId task = services.launcher.launch(command);
-    while (!services.launcher.taskFinished(task)) {
-    }
+    waitForTask(services.launcher, services.launcher.launch(command));
     loadTextFile(captureFile(services.programDirectory), request.lvap, value, services);
 }
 

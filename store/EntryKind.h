@@ -28,18 +28,17 @@ struct KindInfo
     const char* caption;    ///< the option's caption, under which the user chooses the kind
     const char* pattern;    ///< lists the kind's entries; "." for Branch, which matches no file
     const char* optionName; ///< the object name of the kind's option in the window
-    int optionTop;          ///< where the option stands in its frame, in twips from the top
     bool startsEnabled;     ///< DOS and device links never run here; the port link needs its tool
 };
 
 inline constexpr std::array<KindInfo, 7> kKinds = {{
-    {EntryKind::Branch, "Branch", ".", "Branch", 1080, true},
-    {EntryKind::ValueNode, "Value node", "*.Node", "ValueNode", 1440, true},
-    {EntryKind::FileLink, "File link", "*.Link.File", "FileLink", 1800, true},
-    {EntryKind::EXELink, "DOS link", "*.Link.DOS", "EXELink", 2040, false},
-    {EntryKind::RegistryLink, "Registry link", "*.Link.Registry", "RegistryLink", 2280, true},
-    {EntryKind::DeviceLink, "Device link", "*.Link.Device", "DeviceLink", 2520, false},
-    {EntryKind::PortLink, "Port link", "*.Link.Port", "PortLink", 2760, true},
+    {EntryKind::Branch, "Branch", ".", "Branch", true},
+    {EntryKind::ValueNode, "Value node", "*.Node", "ValueNode", true},
+    {EntryKind::FileLink, "File link", "*.Link.File", "FileLink", true},
+    {EntryKind::EXELink, "DOS link", "*.Link.DOS", "EXELink", false},
+    {EntryKind::RegistryLink, "Registry link", "*.Link.Registry", "RegistryLink", true},
+    {EntryKind::DeviceLink, "Device link", "*.Link.Device", "DeviceLink", false},
+    {EntryKind::PortLink, "Port link", "*.Link.Port", "PortLink", true},
 }};
 
 inline constexpr int kindIndex(EntryKind kind)

@@ -93,6 +93,28 @@ QString withAccessKey(const QString& caption, QChar key)
     return marked;
 }
 
+// Where each kind's option stands in the Add/Remove frame, in twips from its top.
+int kindOptionTop(EntryKind kind)
+{
+    switch (kind) {
+    case EntryKind::Branch:
+        return 1080;
+    case EntryKind::ValueNode:
+        return 1440;
+    case EntryKind::FileLink:
+        return 1800;
+    case EntryKind::EXELink:
+        return 2040;
+    case EntryKind::RegistryLink:
+        return 2280;
+    case EntryKind::DeviceLink:
+        return 2520;
+    case EntryKind::PortLink:
+        return 2760;
+    }
+    return 0;
+}
+
 QChar kindAccessKey(EntryKind kind)
 {
     switch (kind) {
@@ -147,7 +169,7 @@ void Window::buildControls()
         const int i = kindIndex(info.kind);
         m_kinds[i] = put(new QRadioButton(withAccessKey(kindCaption(info.kind), kindAccessKey(info.kind)),
                                           m_kindBox),
-                         info.optionName, 120, info.optionTop - 1080, 1215, 255);
+                         info.optionName, 120, kindOptionTop(info.kind) - 1080, 1215, 255);
         m_kindGroup->addButton(m_kinds[i], i);
     }
     m_update =
