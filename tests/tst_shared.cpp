@@ -381,6 +381,7 @@ private slots:
         // A folder no longer watched reports nothing.
         watch.watch({}, {});
         QTest::qWait(3 * DiskWatch::kDelayMs); // what was already on its way
+        changed.clear();
         c.put("unwatched.Node", "1\r\n");
         QTest::qWait(3 * DiskWatch::kDelayMs);
         QCOMPARE(changed.size(), 0);
