@@ -11,7 +11,9 @@ command -v strace >/dev/null || { echo "SKIP: strace is not installed"; exit 77;
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 trace="$tmp/trace"
-if ! strace -f -qq -o "$trace" -e trace=fsync,fdatasync,rename,renameat,renameat2 \
+# A sanitized build's leak check cannot run under a tracer; the saves are what is traced.
+if ! ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        strace -f -qq -o "$trace" -e trace=fsync,fdatasync,rename,renameat,renameat2 \
         "$bin/crash_saver" "$tmp/e.Node" 1000 3 >/dev/null 2>"$tmp/err"; then
     echo "SKIP: strace cannot trace here: $(head -n 1 "$tmp/err")"
     exit 77
