@@ -263,6 +263,24 @@ private slots:
         QCOMPARE(shownValueText(m_window.get()), QStringLiteral("tick\n"));
     }
 
+    // A search typed on before the last one finished shows only its own results, by values too.
+    void aNewerSearchDropsTheOlderResults()
+    {
+        for (const char* name : {"Clock1.Node", "Clock2.Node", "Clock3.Node"})
+            m_catalogue->put(name, "tick\r\n");
+        m_window->openFind();
+        FindWindow* find = m_window->findWindow();
+        find->findChild<QCheckBox*>("FindValues")->setChecked(true);
+        auto* field = find->findChild<QLineEdit*>("FindText");
+        QTest::keyClicks(field, "Clock");
+        QTest::keyClicks(field, "2");
+        QTRY_VERIFY(find->idle());
+        auto* results = find->findChild<QTreeView*>("FindResults");
+        QCOMPARE(results->model()->rowCount(), 1);
+        QCOMPARE(results->model()->index(0, 0).data().toString(), QStringLiteral("Clock2.Node"));
+        QCOMPARE(find->findChild<QLabel*>("FindCount")->text(), QStringLiteral("1 result"));
+    }
+
     // Find's rows of kinds the window does not offer are disabled, say why, and the keys reach
     // them; the number of results is shown and said.
     void findSaysWhatItFound()

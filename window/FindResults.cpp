@@ -23,9 +23,11 @@ FindResults::FindResults(const CatalogueSearch& search, QString root, QObject* p
 {
 }
 
-void FindResults::restart()
+void FindResults::restart(const std::function<void()>& startSearch)
 {
+    // The hits change inside the reset, where no view asks for a row.
     beginResetModel();
+    startSearch();
     m_rows = int(m_search.hits().size());
     endResetModel();
 }

@@ -31,8 +31,8 @@ public:
     /// Says whether the main window offers a kind; asked when a row is shown.
     std::function<bool(EntryKind)> kindEnabled;
 
-    /// The search started anew: every row goes.
-    void restart();
+    /// Starts the search anew with startSearch: every row goes.
+    void restart(const std::function<void()>& startSearch);
     /// The search found more: the new hits become rows.
     void grow();
     const CatalogueEntry& entryAt(int row) const;

@@ -143,10 +143,15 @@ FindWindow::FindWindow(const QString& root, QWidget* parent) : QDialog(parent), 
             loadLines();
         restartSearch();
     });
-    connect(m_view, &QTreeView::doubleClicked, this,
+    // Opening is the list's own activation (a double click, or Return on a row), and Return in
+    // the field takes the chosen row, or the first.
+    connect(m_view, &QTreeView::activated, this,
             [this](const QModelIndex& index) { choose(index.row()); });
+    connect(m_text, &QLineEdit::returnPressed, this, [this] {
+        const QModelIndex current = m_view->currentIndex();
+        choose(current.isValid() ? current.row() : 0);
+    });
     m_text->installEventFilter(this);
-    m_view->installEventFilter(this);
 }
 
 FindWindow::~FindWindow()
@@ -264,8 +269,7 @@ void FindWindow::takeLines(int generation, qsizetype first, QList<QStringList> l
 
 void FindWindow::restartSearch()
 {
-    m_search.start(m_text->text(), m_values->isChecked());
-    m_results->restart();
+    m_results->restart([this] { m_search.start(m_text->text(), m_values->isChecked()); });
     showCount();
     // The first slice runs at once, so a name search shows its results with the key itself.
     searchSlice();
@@ -306,17 +310,13 @@ void FindWindow::choose(int row)
         emit chosen(m_results->entryAt(row));
 }
 
+// The key that moves to the next line moves from the field into the list, at its first row.
 bool FindWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        const QModelIndex current = m_view->currentIndex();
-        choose(current.isValid() ? current.row() : 0);
-        return true;
-    }
-    if (watched == m_text && key == Qt::Key_Down && m_results->rowCount() > 0) {
+    if (watched == m_text && static_cast<QKeyEvent*>(event)->matches(QKeySequence::MoveToNextLine) &&
+        m_results->rowCount() > 0) {
         m_view->setFocus();
         m_view->setCurrentIndex(m_results->index(0, 0));
         return true;
