@@ -463,8 +463,11 @@ private:
         m_f.browser.selectEntry(name);
         const QString k = key(joinPath(state().fileFolder, name));
         const qsizetype before = m_f.view.failures.size();
+        // The list may still show an entry another writer removed since (until the disk is
+        // followed): opening it then fails, under its title, changing nothing.
+        const bool there = m_model.contains(k) && m_model.value(k) != kFolder;
         const QString divergence = command("open", kCantOpenNode, [this] { m_f.browser.openEntry(); },
-                                           Expect{true, m_model});
+                                           Expect{there, m_model});
         if (!divergence.isEmpty() || m_f.view.failures.size() > before)
             return divergence;
         see(k);
