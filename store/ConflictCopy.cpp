@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/ConflictCopy.h"
 
+#include <QByteArrayView>
 #include <QRegularExpression>
-
-#include <cstring>
 
 namespace zorbelt {
 
@@ -23,8 +22,7 @@ QString conflictOriginal(const QString& name)
 
 bool mayBeConflictCopy(const char* name, size_t length)
 {
-    static constexpr char kWord[] = "conflict";
-    return ::memmem(name, length, kWord, sizeof kWord - 1) != nullptr;
+    return QByteArrayView(name, qsizetype(length)).contains("conflict");
 }
 
 } // namespace zorbelt
