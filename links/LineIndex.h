@@ -61,6 +61,24 @@ inline qint64 readIndexed(int fd, char* data, qint64 size, qint64 offset)
     return got;
 }
 
+/// Where a line begins at or just after `middle` of a file of `size` bytes: a second stretch of
+/// the index can start there. -1 when none does within a block (a line that long is not worth a
+/// second reader) or only at the file's end. A CR LF is one line end, wherever middle falls.
+inline qint64 lineStartFrom(int fd, qint64 middle, qint64 size)
+{
+    std::vector<char> block(kIndexBlock + 1);
+    const qint64 got = readIndexed(fd, block.data(), qint64(block.size()), middle - 1);
+    for (qint64 i = 0; i + 1 < got; ++i) {
+        const char c = block[size_t(i)];
+        if (c != '\n' && c != '\r')
+            continue;
+        const qint64 after =
+            middle - 1 + i + 1 + (c == '\r' && block[size_t(i) + 1] == '\n' ? 1 : 0);
+        return after < size ? after : -1;
+    }
+    return -1;
+}
+
 /// @brief A pacing that never stops an index and lets nothing run meanwhile.
 struct Unpaced
 {

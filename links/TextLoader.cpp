@@ -73,23 +73,6 @@ private:
     std::unique_ptr<ClockAlarm> m_alarm;
 };
 
-// Where a line begins at or just after `middle`: a stretch can start there. -1 when none does
-// within a block (a line that long is not worth a second reader).
-qint64 lineStartFrom(int fd, qint64 middle, qint64 size)
-{
-    std::vector<char> block(kIndexBlock + 1);
-    const qint64 got = readIndexed(fd, block.data(), qint64(block.size()), middle - 1);
-    for (qint64 i = 0; i + 1 < got; ++i) {
-        const char c = block[size_t(i)];
-        if (c != '\n' && c != '\r')
-            continue;
-        const qint64 after =
-            middle - 1 + i + 1 + (c == '\r' && block[size_t(i) + 1] == '\n' ? 1 : 0);
-        return after < size ? after : -1;
-    }
-    return -1;
-}
-
 // Files this large are indexed in two stretches at once, each with its own reads, so the copy
 // from the page cache (half the time of the whole) runs on two processors.
 constexpr qint64 kSplitAbove = qint64(64) << 20;

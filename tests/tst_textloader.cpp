@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "links/LineIndex.h"
 #include "links/TextLoader.h"
 #include "tests/support/Catalogue.h"
 #include "tests/support/Fakes.h"
@@ -183,6 +184,32 @@ private slots:
         // And in order, as a screen or a copy reads them, each from where the last one ended.
         for (int i = 0; i < 1000; ++i)
             QCOMPARE(l.value.lines->line(i), expected[i]);
+    }
+
+    // A file of 64 MiB and more is indexed in two stretches, the second from the first line that
+    // begins at or after its middle: never inside a line, nor between a CR and its LF.
+    void secondStretchStartsAtALine_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("middle");
+        QTest::addColumn<qint64>("start");
+        QTest::newRow("a line begins at the middle") << QByteArray("aaa\nbbb\n") << qint64(4) << qint64(4);
+        QTest::newRow("inside a line") << QByteArray("aaa\nbbbbb\ncc\n") << qint64(6) << qint64(10);
+        QTest::newRow("between CR and LF") << QByteArray("aaa\r\nbbb\r\n") << qint64(4) << qint64(5);
+        QTest::newRow("CR LF just after") << QByteArray("aaa\r\nbbb\r\n") << qint64(2) << qint64(5);
+        QTest::newRow("a lone CR") << QByteArray("aaa\rbbb\n") << qint64(2) << qint64(4);
+        QTest::newRow("only the file's end") << QByteArray("aaaaaaaa\n") << qint64(3) << qint64(-1);
+        QTest::newRow("no line end within a block") << QByteArray(300 * 1024, 'x') + "\nz\n" << qint64(10) << qint64(-1);
+    }
+    void secondStretchStartsAtALine()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, middle);
+        QFETCH(qint64, start);
+        Catalogue c;
+        QFile file(Catalogue::write(joinPath(c.temp(), "f.txt"), bytes));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(lineStartFrom(file.handle(), middle, bytes.size()), start);
     }
 
     void crLfSplitAcrossReadsIsOneLineEnd()
