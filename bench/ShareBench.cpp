@@ -6,22 +6,22 @@
 #include "bench/Measure.h"
 #include "bench/Workload.h"
 
+#include "links/TextLoader.h"
 #include "platform/Host.h"
 #include "store/EntryFile.h"
 #include "store/EntryReader.h"
-#include "links/TextLoader.h"
 #include "window/LinkView.h"
 #include "window/Window.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QFile>
 #include <QListView>
 #include <QTest>
 #include <QTextStream>
 #include <QThread>
+#include <QTimer>
 
 #include <functional>
 
@@ -106,8 +106,7 @@ void measureIdle(const QString& temp, const QString& toolFolder)
     QEventLoop idle;
     QTimer::singleShot(5000, &idle, &QEventLoop::quit);
     idle.exec();
-    reportValue("idle_cpu_watching", (cpuMs() - cpu) / (wall.nsecsElapsed() / 1e6) * 100, 0.5,
-                "%");
+    reportValue("idle_cpu_watching", (cpuMs() - cpu) / (wall.nsecsElapsed() / 1e6) * 100, 0.5, "%");
 }
 
 // A line appended to a gigabyte file that the view shows at its end: until it is on screen, and

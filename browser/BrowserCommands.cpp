@@ -70,8 +70,8 @@ void refuseNonPortableName(const QString& name)
     // Most file systems hold 255 bytes a name; past it some say only "Bad message".
     const qsizetype bytes = name.toUtf8().size();
     if (bytes > 255) {
-        throw Failure(QStringLiteral("The name is %1 bytes long; file names hold at most 255.")
-                          .arg(bytes));
+        throw Failure(
+            QStringLiteral("The name is %1 bytes long; file names hold at most 255.").arg(bytes));
     }
 }
 

@@ -137,9 +137,8 @@ void Browser::resolveIntoBox(const LinkRequest& request)
     m_state.xValueText = std::move(value.text);
     m_state.xValueLines = std::move(value.lines);
     // A file link's lines are the file's as it goes on changing; other kinds show one run.
-    m_followedFile = request.kind == EntryKind::FileLink && m_state.xValueLines
-                         ? request.target
-                         : QString();
+    m_followedFile =
+        request.kind == EntryKind::FileLink && m_state.xValueLines ? request.target : QString();
     m_view.showField(Field::Value);
 }
 

@@ -44,7 +44,7 @@ struct Stretch
 {
     std::vector<std::pair<qint64, qint64>> marks; ///< line, offset
     qint64 count = 0;
-    qint64 current = 0;    ///< bytes of the line begun last
+    qint64 current = 0; ///< bytes of the line begun last
     qint64 longest = 0;
     qint64 lastStart = -1; ///< where the line begun last starts
     qint64 end = 0;        ///< the offset the stretch was read to

@@ -5,9 +5,9 @@
 #include "store/Failure.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <cerrno>

@@ -18,11 +18,11 @@
 #else
 #include "store/Descriptor.h"
 
+#include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <csignal>
 #include <unistd.h>
 #endif
 

@@ -156,7 +156,6 @@ quint64 bigEndianPrefix(const char* data, size_t length)
     return value;
 }
 
-
 // One plain readdir walk gives the files that match (when entries is given) and the folders
 // (when branches is given): QDirIterator and QDir::entryList stat every name, which triples the
 // time on folders of 100,000 entries. The files are sorted as bytes (UTF-8 sorts as its

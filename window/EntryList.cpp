@@ -86,7 +86,7 @@ void EntryList::keyPressEvent(QKeyEvent* event)
     QListView::keyPressEvent(event);
     // Any key that moves chooses the row it lands on, even where it cannot move (Down in a list
     // of one): the user asked for that row.
-    static const QList<int> kMoves = {Qt::Key_Up,     Qt::Key_Down, Qt::Key_PageUp,
+    static const QList<int> kMoves = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
                                       Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
     if (kMoves.contains(key) && currentIndex().isValid())
         emit entryChosen(currentIndex().data().toString());

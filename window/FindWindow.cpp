@@ -7,9 +7,9 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,8 +68,9 @@ QModelIndex ResultView::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
 void ResultView::keyPressEvent(QKeyEvent* event)
 {
     static const QHash<int, CursorAction> kMoves = {
-        {Qt::Key_Up, MoveUp},         {Qt::Key_Down, MoveDown}, {Qt::Key_PageUp, MovePageUp},
-        {Qt::Key_PageDown, MovePageDown}, {Qt::Key_Home, MoveHome}, {Qt::Key_End, MoveEnd}};
+        {Qt::Key_Up, MoveUp},         {Qt::Key_Down, MoveDown},
+        {Qt::Key_PageUp, MovePageUp}, {Qt::Key_PageDown, MovePageDown},
+        {Qt::Key_Home, MoveHome},     {Qt::Key_End, MoveEnd}};
     const auto move = kMoves.constFind(event->key());
     if (move == kMoves.constEnd() || event->modifiers() != Qt::NoModifier) {
         QTreeView::keyPressEvent(event);
@@ -297,7 +298,8 @@ void FindWindow::searchSlice()
 void FindWindow::showCount()
 {
     const int rows = m_results->rowCount();
-    const QString count = rows == 1 ? QStringLiteral("1 result") : QStringLiteral("%1 results").arg(rows);
+    const QString count =
+        rows == 1 ? QStringLiteral("1 result") : QStringLiteral("%1 results").arg(rows);
     if (m_count->text() == count)
         return;
     m_count->setText(count);
@@ -315,7 +317,8 @@ bool FindWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
-    if (watched == m_text && static_cast<QKeyEvent*>(event)->matches(QKeySequence::MoveToNextLine) &&
+    if (watched == m_text &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::MoveToNextLine) &&
         m_results->rowCount() > 0) {
         m_view->setFocus();
         m_view->setCurrentIndex(m_results->index(0, 0));

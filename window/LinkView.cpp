@@ -133,8 +133,7 @@ std::pair<int, int> LinkView::shownSelection() const
     const qint64 first = firstShownLine();
     const qint64 last = std::min<qint64>(lineCount(), first + shownLineCount()) - 1;
     const Position clippedFrom = from.line < first ? Position{first, 0} : from;
-    const Position clippedTo =
-        to.line > last ? Position{last, lineAt(last).size()} : to;
+    const Position clippedTo = to.line > last ? Position{last, lineAt(last).size()} : to;
     const int start = shownOffsetOf(clippedFrom);
     const int end = shownOffsetOf(clippedTo);
     return start < 0 || end < 0 || end <= start ? std::pair{0, 0} : std::pair{start, end};
@@ -330,7 +329,8 @@ void LinkView::moveTo(Position to, bool extend)
     viewport()->update();
     notifyAccessible();
     if (m_anchor != m_cursor) {
-        QAccessibleTextSelectionEvent selected(this, shownSelection().first, shownSelection().second);
+        QAccessibleTextSelectionEvent selected(this, shownSelection().first,
+                                               shownSelection().second);
         QAccessible::updateAccessibility(&selected);
     }
 }

@@ -53,8 +53,7 @@ Window::Window(const LinkServices& services, QWidget* parent)
     new FocusRing(this);
     // Other windows, editors and sync tools write the catalogue too: what is shown follows them.
     m_watch = new DiskWatch(this);
-    connect(m_watch, &DiskWatch::changed, this,
-            [this] { run([&] { m_browser->followDisk(); }); });
+    connect(m_watch, &DiskWatch::changed, this, [this] { run([&] { m_browser->followDisk(); }); });
 }
 
 Window::~Window()
@@ -152,12 +151,12 @@ void Window::buildControls()
         return control;
     };
 
-    Frame* frame1 =
-        put(new Frame(withAccessKey(QStringLiteral("Database"), u'D'), this), "Frame1", 0, 0, 4095, 3135);
+    Frame* frame1 = put(new Frame(withAccessKey(QStringLiteral("Database"), u'D'), this), "Frame1",
+                        0, 0, 4095, 3135);
     Frame* frame2 = put(new Frame(withAccessKey(QStringLiteral("Add/Remove"), u'm'), this),
                         "Frame2", 4200, 0, 1455, 3135);
-    Frame* frame3 =
-        put(new Frame(withAccessKey(QStringLiteral("Node"), u'N'), this), "Frame3", 5760, 0, 5655, 3135);
+    Frame* frame3 = put(new Frame(withAccessKey(QStringLiteral("Node"), u'N'), this), "Frame3",
+                        5760, 0, 5655, 3135);
     m_add = put(new QPushButton(QStringLiteral("&Add"), frame2), "Add", 120, 240, 1215, 375);
     m_remove =
         put(new QPushButton(QStringLiteral("&Remove"), frame2), "Remove", 120, 600, 1215, 375);
@@ -167,9 +166,10 @@ void Window::buildControls()
     m_kindGroup->setExclusive(true);
     for (const KindInfo& info : kKinds) {
         const int i = kindIndex(info.kind);
-        m_kinds[i] = put(new QRadioButton(withAccessKey(kindCaption(info.kind), kindAccessKey(info.kind)),
-                                          m_kindBox),
-                         info.optionName, 120, kindOptionTop(info.kind) - 1080, 1215, 255);
+        m_kinds[i] =
+            put(new QRadioButton(withAccessKey(kindCaption(info.kind), kindAccessKey(info.kind)),
+                                 m_kindBox),
+                info.optionName, 120, kindOptionTop(info.kind) - 1080, 1215, 255);
         m_kindGroup->addButton(m_kinds[i], i);
     }
     m_update =
@@ -209,8 +209,8 @@ void Window::buildControls()
     face.setStyleStrategy(QFont::PreferNoShaping);
     const QSize base(twipsToPixels(kWidthTwips, dpi), twipsToPixels(kHeightTwips, dpi));
     const qreal wanted = scaleToFit(captionedButtons(), face);
-    const ScreenScale fitted = clampToScreen(
-        base, wanted, screen() ? screen()->availableGeometry().size() : QSize());
+    const ScreenScale fitted =
+        clampToScreen(base, wanted, screen() ? screen()->availableGeometry().size() : QSize());
     if (fitted.clamped) {
         const qreal shrink = fitted.scale / wanted;
         if (face.pointSizeF() > 0)
@@ -231,8 +231,10 @@ void Window::buildControls()
             twipsRect(twips.x(), twips.y(), twips.width(), twips.height(), scaledDpi));
     setFixedSize(twipsToPixels(kWidthTwips, scaledDpi), twipsToPixels(kHeightTwips, scaledDpi));
 
-    m_update->setToolTip(QStringLiteral("Update (%1)").arg(kUpdateKey.toString(QKeySequence::NativeText)));
-    m_freshen->setToolTip(QStringLiteral("Refresh (%1)").arg(kRefreshKey.toString(QKeySequence::NativeText)));
+    m_update->setToolTip(
+        QStringLiteral("Update (%1)").arg(kUpdateKey.toString(QKeySequence::NativeText)));
+    m_freshen->setToolTip(
+        QStringLiteral("Refresh (%1)").arg(kRefreshKey.toString(QKeySequence::NativeText)));
 
     // Accessible names are the captions, or what a box holds where it has none.
     m_dir->setAccessibleName(QStringLiteral("Branches"));

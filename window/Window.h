@@ -103,7 +103,7 @@ private:
     FindWindow* m_find = nullptr;
     DiskWatch* m_watch = nullptr;
     qreal m_scale = 1.0; ///< the layout's scale: twips at the screen's dpi, times this
-    int m_running = 0; ///< operations under way, nested ones (a box's own event loop) counted
+    int m_running = 0;   ///< operations under way, nested ones (a box's own event loop) counted
 
     QString m_shownValue;              ///< the value text as last put into xValue, CR LF line ends
     bool m_valueFontApplied = false;   ///< the value boxes have their own face
