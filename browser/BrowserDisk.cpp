@@ -90,19 +90,24 @@ void Browser::followOpenedEntry()
 {
     // Only a box the user has not typed into follows: typed text is never replaced behind the
     // user's back; Update then asks.
-    const QStringList files = watchedFiles();
-    if (files.isEmpty() || m_state.xValueEdited || m_state.xValueLocked)
+    if (watchedFiles().isEmpty() || m_state.xValueEdited)
         return;
-    if (compareWithDisk(m_opened.path, m_opened.seen) != DiskChange::Changed)
-        return;
+    // The identity is the cheap test; past it the entry is read once, and its digest tells a
+    // change from a touch or a copy of the same bytes.
     EntryContent content;
     try {
+        const FileStamp now = stampOf(m_opened.path);
+        if (!now.exists || identityHolds(now, m_opened.seen))
+            return;
         content = readEntry(m_opened.path);
     } catch (const Failure&) {
         return; // unreadable for now; the next change tries again, and Update asks
     }
+    const bool sameBytes = content.stamp.digest == m_opened.seen.digest;
+    m_opened.seen = content.stamp;
+    if (sameBytes)
+        return;
     m_opened.encoding = content.encoding;
-    m_opened.seen = std::move(content.stamp);
     showValueItems(std::move(content.items));
 }
 

@@ -154,6 +154,11 @@ FileStamp stampOf(const QString& path)
     return stamp;
 }
 
+bool identityHolds(const FileStamp& now, const FileStamp& seen)
+{
+    return now.sameIdentity(seen) && settled(seen);
+}
+
 DiskChange compareWithDisk(const QString& path, const FileStamp& seen)
 {
     const FileStamp now = stampOf(path);
@@ -163,7 +168,7 @@ DiskChange compareWithDisk(const QString& path, const FileStamp& seen)
         return seen.exists ? DiskChange::Removed : DiskChange::None;
     if (!seen.exists)
         return DiskChange::Unopened;
-    if (now.sameIdentity(seen) && settled(seen))
+    if (identityHolds(now, seen))
         return DiskChange::None;
     if (seen.digest.isEmpty() || now.size != seen.size)
         return DiskChange::Changed;

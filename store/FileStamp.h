@@ -46,6 +46,11 @@ FileStamp stampFromHost(const struct stat& info);
 /// there. Throws Failure when the host cannot tell (the folder cannot be searched).
 FileStamp stampOf(const QString& path);
 
+/// Whether now (a stamp without digest) is certainly the file seen: the same identity, and seen
+/// long enough after its last change that no later change can have kept its time. When false,
+/// only the bytes can tell.
+bool identityHolds(const FileStamp& now, const FileStamp& seen);
+
 /// @brief What a comparison of an entry with what the window saw found.
 enum class DiskChange
 {

@@ -171,7 +171,10 @@ int LinkView::shownOffsetAt(const QPoint& point) const
 
 void LinkView::notifyAccessible()
 {
-    // Asked of the lines on screen only, which the paint reads anyway.
+    // Nothing is told, or read for it, while no assistive tool listens: this runs on every
+    // scroll and every move of the caret.
+    if (!QAccessible::isActive())
+        return;
     const QString text = shownText();
     if (text != m_heardText) {
         QAccessibleTextUpdateEvent update(this, 0, m_heardText, text);
@@ -328,7 +331,7 @@ void LinkView::moveTo(Position to, bool extend)
     showPosition(to);
     viewport()->update();
     notifyAccessible();
-    if (m_anchor != m_cursor) {
+    if (QAccessible::isActive() && m_anchor != m_cursor) {
         QAccessibleTextSelectionEvent selected(this, shownSelection().first,
                                                shownSelection().second);
         QAccessible::updateAccessibility(&selected);

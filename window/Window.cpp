@@ -92,45 +92,31 @@ QString withAccessKey(const QString& caption, QChar key)
     return marked;
 }
 
-// Where each kind's option stands in the Add/Remove frame, in twips from its top.
-int kindOptionTop(EntryKind kind)
+// Where each kind's option stands in the Add/Remove frame, in twips from its top, and the letter
+// Alt goes with to choose it.
+struct KindOption
 {
-    switch (kind) {
-    case EntryKind::Branch:
-        return 1080;
-    case EntryKind::ValueNode:
-        return 1440;
-    case EntryKind::FileLink:
-        return 1800;
-    case EntryKind::EXELink:
-        return 2040;
-    case EntryKind::RegistryLink:
-        return 2280;
-    case EntryKind::DeviceLink:
-        return 2520;
-    case EntryKind::PortLink:
-        return 2760;
-    }
-    return 0;
-}
+    int top;
+    QChar accessKey;
+};
 
-QChar kindAccessKey(EntryKind kind)
+KindOption kindOption(EntryKind kind)
 {
     switch (kind) {
     case EntryKind::Branch:
-        return u'B';
+        return {1080, u'B'};
     case EntryKind::ValueNode:
-        return u'V';
+        return {1440, u'V'};
     case EntryKind::FileLink:
-        return u'F';
+        return {1800, u'F'};
     case EntryKind::EXELink:
-        return u'O';
+        return {2040, u'O'};
     case EntryKind::RegistryLink:
-        return u'g';
+        return {2280, u'g'};
     case EntryKind::DeviceLink:
-        return u'i';
+        return {2520, u'i'};
     case EntryKind::PortLink:
-        return u'P';
+        return {2760, u'P'};
     }
     return {};
 }
@@ -166,10 +152,10 @@ void Window::buildControls()
     m_kindGroup->setExclusive(true);
     for (const KindInfo& info : kKinds) {
         const int i = kindIndex(info.kind);
-        m_kinds[i] =
-            put(new QRadioButton(withAccessKey(kindCaption(info.kind), kindAccessKey(info.kind)),
-                                 m_kindBox),
-                info.optionName, 120, kindOptionTop(info.kind) - 1080, 1215, 255);
+        m_kinds[i] = put(
+            new QRadioButton(withAccessKey(kindCaption(info.kind), kindOption(info.kind).accessKey),
+                             m_kindBox),
+            info.optionName, 120, kindOption(info.kind).top - 1080, 1215, 255);
         m_kindGroup->addButton(m_kinds[i], i);
     }
     m_update =
