@@ -5,6 +5,7 @@
 #include "tests/support/Catalogue.h"
 #include "tests/support/FailureReport.h"
 #include "tests/support/WindowDriver.h"
+#include "tests/support/WindowTest.h"
 #include "window/DirList.h"
 #include "window/FindWindow.h"
 #include "window/FocusRing.h"
@@ -28,33 +29,9 @@ using namespace zorbelt;
 using namespace zorbelt::test;
 
 
-class TestAccess : public QObject
+class TestAccess : public WindowTest
 {
     Q_OBJECT
-
-private:
-    std::unique_ptr<Catalogue> m_catalogue;
-    std::unique_ptr<Host> m_host;
-    std::unique_ptr<Window> m_window;
-    QList<FailureReport> m_reports;
-
-    template <typename T>
-    T* control(const char* name)
-    {
-        return controlOf<T>(m_window.get(), name);
-    }
-    void click(const char* name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
-    void openEntry(const QString& name) { QVERIFY(clickRow(control<QListView>("File"), name, true)); }
-
-    void startWindow()
-    {
-        m_host = std::make_unique<Host>(m_catalogue->program());
-        m_window = std::make_unique<Window>(m_host->services());
-        m_window->failureSeam = [this](const QString& d, const QString& t) { m_reports.append({d, t}); };
-        QVERIFY(m_window->start());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    }
 
 private slots:
     void initTestCase()
@@ -69,15 +46,9 @@ private slots:
         const QString notes = Catalogue::write(m_catalogue->temp() + "/notes.txt", "one\r\ntwo\r\n");
         m_catalogue->put("Notes.Link.File", notes.toUtf8() + "\r\n");
         m_catalogue->mkdir("Contacts/Old");
-        m_reports.clear();
         startWindow();
     }
-    void cleanup()
-    {
-        m_window.reset();
-        m_host.reset();
-        m_catalogue.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     // The focus starts on the entries, shown by the ring; Tab goes through every control in
     // reading order, the value box included (a tab is no value's content), and comes back.

@@ -5,6 +5,7 @@
 #include "tests/support/Catalogue.h"
 #include "tests/support/FailureReport.h"
 #include "tests/support/WindowDriver.h"
+#include "tests/support/WindowTest.h"
 #include "window/Window.h"
 
 #include <QApplication>
@@ -28,23 +29,11 @@ constexpr int kFollowMs = 3000;
 
 } // namespace
 
-class TestWindowShared : public QObject
+class TestWindowShared : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Catalogue> m_catalogue;
-    std::unique_ptr<Host> m_host;
-    std::unique_ptr<Window> m_window;
-    QList<FailureReport> m_reports;
-
-    template <typename T>
-    T* control(const char* name)
-    {
-        return controlOf<T>(m_window.get(), name);
-    }
-    void click(const char* name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
-    void openEntry(const QString& name) { QVERIFY(clickRow(control<QListView>("File"), name, true)); }
     bool listed(const QString& name) { return indexOf(control<QListView>("File"), name).isValid(); }
     QString entry(const QString& name) { return joinPath(m_catalogue->root(), name); }
 
@@ -55,19 +44,9 @@ private slots:
     {
         m_catalogue = std::make_unique<Catalogue>("prog");
         m_catalogue->put("Shopping.Node", "milk\r\n");
-        m_reports.clear();
-        m_host = std::make_unique<Host>(m_catalogue->program());
-        m_window = std::make_unique<Window>(m_host->services());
-        m_window->failureSeam = [this](const QString& d, const QString& t) { m_reports.append({d, t}); };
-        QVERIFY(m_window->start());
-        m_window->show();
+        startWindow();
     }
-    void cleanup()
-    {
-        m_window.reset();
-        m_host.reset();
-        m_catalogue.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     // The real question box: its title and text, Cancel the default, and each way out doing what
     // it says. Escape is Cancel.
