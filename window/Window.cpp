@@ -189,10 +189,9 @@ void Window::buildControls()
     // Text is never drawn smaller than the desktop's font: the whole layout grows by the factor
     // that makes every caption fit at that size, so its proportions stay the layout's. A window
     // that would then not fit the screen grows only as far as it fits, its text with it. The
-    // face is set glyph by glyph (Latin text loses only its kerning; a script that needs shaping
-    // still gets it).
+    // face is the desktop's as it is set, kerning and hinting included: skipping the shaping
+    // saved a little of the start-up and cost the captions their kerning.
     QFont face = font();
-    face.setStyleStrategy(QFont::PreferNoShaping);
     const QSize base(twipsToPixels(kWidthTwips, dpi), twipsToPixels(kHeightTwips, dpi));
     const qreal wanted = scaleToFit(captionedButtons(), face);
     const ScreenScale fitted =
