@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <QThread>
 
 namespace zorbelt {
 
@@ -26,12 +27,13 @@ std::optional<EntryKind> kindOfName(const QString& name)
     return original.isEmpty() ? std::nullopt : kindOfName(original);
 }
 
-QList<CatalogueEntry> walkCatalogue(const QString& root, const std::atomic_bool* stop)
+QList<CatalogueEntry> walkCatalogue(const QString& root)
 {
+    const QThread* thread = QThread::currentThread();
     QList<CatalogueEntry> entries;
     QSet<QString> seen;
     QStringList folders = {root};
-    while (!folders.isEmpty() && !(stop && *stop)) {
+    while (!folders.isEmpty() && !thread->isInterruptionRequested()) {
         const QString folder = folders.takeFirst();
         // A link back up the tree would make the walk endless.
         const QString real = QFileInfo(folder).canonicalFilePath();

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 
-#include <atomic>
 #include <optional>
 
 namespace zorbelt {
@@ -26,8 +25,8 @@ std::optional<EntryKind> kindOfName(const QString& name);
 
 /// Every entry of every kind in root and all the branches below it, as the entry list would show
 /// them (hidden names left out), a branch's entries before its sub-branches'. A folder reached
-/// twice (through a link) is read once. Reads only; stops early, with what it has, once `stop`
-/// is set.
-QList<CatalogueEntry> walkCatalogue(const QString& root, const std::atomic_bool* stop = nullptr);
+/// twice (through a link) is read once. Reads only. Run on a thread of its own, it stops early,
+/// with what it has, once that thread is asked to (`QThread::requestInterruption`).
+QList<CatalogueEntry> walkCatalogue(const QString& root);
 
 } // namespace zorbelt

@@ -6,6 +6,7 @@
 #include "tests/support/Catalogue.h"
 
 #include <QTest>
+#include <QThread>
 
 using namespace zorbelt;
 using namespace zorbelt::test;
@@ -74,6 +75,23 @@ private slots:
                                      "/Contacts/Cafe.Node Value node",
                                      QString::fromUtf16(u"/Contacts/Zo\u00EB.Node Value node"),
                                      "/Contacts/Work/Deep/Deeper/Bob.Node Value node"}));
+    }
+
+    // Closing Find or typing anew asks the thread that reads the catalogue to stop: it ends
+    // without reading on, where a big catalogue would otherwise keep the window waiting.
+    void aWalkAskedToStopReadsNoFurther()
+    {
+        QList<CatalogueEntry> whole;
+        QList<CatalogueEntry> stopped;
+        std::unique_ptr<QThread> thread(QThread::create([&] {
+            whole = walkCatalogue(m_c->root());
+            QThread::currentThread()->requestInterruption();
+            stopped = walkCatalogue(m_c->root());
+        }));
+        thread->start();
+        QVERIFY(thread->wait(10000));
+        QCOMPARE(whole.size(), m_search.entries().size());
+        QVERIFY(stopped.isEmpty());
     }
 
     void search_data()

@@ -183,40 +183,55 @@ bool FindWindow::idle() const
            (!m_values->isChecked() || m_search.linesLoaded() == m_search.entries().size());
 }
 
+void FindWindow::startWorker(std::function<void()> work)
+{
+    stopWorker();
+    m_worker = QThread::create(std::move(work));
+    m_worker->start();
+}
+
 void FindWindow::stopWorker()
 {
     if (!m_worker)
         return;
-    *m_stop = true;
+    m_worker->requestInterruption();
     m_worker->wait();
     delete m_worker;
     m_worker = nullptr;
 }
 
-// Reading runs on a thread of its own; what it read comes back to this one as a queued call,
-// tagged with the generation it was read for, so a read that a newer one replaced is dropped.
+namespace {
+
+// Whether the window asked the worker running this to stop: a newer reading replaced it, or Find
+// is closing.
+bool interrupted()
+{
+    return QThread::currentThread()->isInterruptionRequested();
+}
+
+// What a worker made comes back to the window's thread as a queued call, unless it was asked to
+// stop meanwhile.
+template <typename Take> void deliver(FindWindow* window, Take take)
+{
+    if (!interrupted())
+        QMetaObject::invokeMethod(window, std::move(take), Qt::QueuedConnection);
+}
+
+} // namespace
+
+// Reading runs on a thread of its own; what it read comes back tagged with the generation it was
+// read for, so a read that a newer one replaced is dropped.
 void FindWindow::reindex()
 {
-    stopWorker();
     ++m_generation;
     m_indexed = false;
     m_linesRequested = false;
-    m_stop = std::make_shared<std::atomic_bool>(false);
     const int generation = m_generation;
-    const QString root = m_root;
-    const std::shared_ptr<std::atomic_bool> stop = m_stop;
-    m_worker = QThread::create([this, generation, root, stop] {
-        QList<CatalogueEntry> entries = walkCatalogue(root, stop.get());
-        if (*stop)
-            return;
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, entries = std::move(entries)]() mutable {
-                takeEntries(generation, std::move(entries));
-            },
-            Qt::QueuedConnection);
+    startWorker([this, generation, root = m_root] {
+        deliver(this, [this, generation, entries = walkCatalogue(root)]() mutable {
+            takeEntries(generation, std::move(entries));
+        });
     });
-    m_worker->start();
 }
 
 void FindWindow::takeEntries(int generation, QList<CatalogueEntry> entries)
@@ -235,28 +250,18 @@ void FindWindow::loadLines()
     if (!m_indexed || m_linesRequested)
         return;
     m_linesRequested = true;
-    stopWorker();
-    m_stop = std::make_shared<std::atomic_bool>(false);
     const int generation = m_generation;
-    const QList<CatalogueEntry> entries = m_search.entries();
-    const std::shared_ptr<std::atomic_bool> stop = m_stop;
-    m_worker = QThread::create([this, generation, entries, stop] {
-        for (qsizetype first = 0; first < entries.size() && !*stop; first += kLinesBatch) {
+    startWorker([this, generation, entries = m_search.entries()] {
+        for (qsizetype first = 0; first < entries.size() && !interrupted(); first += kLinesBatch) {
             QList<QStringList> lines;
             const qsizetype end = std::min(entries.size(), first + kLinesBatch);
-            for (qsizetype i = first; i < end && !*stop; ++i)
+            for (qsizetype i = first; i < end && !interrupted(); ++i)
                 lines.append(CatalogueSearch::searchableLines(entries[i]));
-            if (*stop)
-                return;
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation, first, lines = std::move(lines)]() mutable {
-                    takeLines(generation, first, std::move(lines));
-                },
-                Qt::QueuedConnection);
+            deliver(this, [this, generation, first, lines = std::move(lines)] {
+                takeLines(generation, first, lines);
+            });
         }
     });
-    m_worker->start();
 }
 
 void FindWindow::takeLines(int generation, qsizetype first, QList<QStringList> lines)

@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QTimer>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -62,6 +61,10 @@ protected:
 
 private:
     void reindex();
+    /// Runs work on a thread of its own in place of the one running now, which is asked to stop
+    /// and waited for. Work checks its thread's interruption request and hands what it made back
+    /// with `deliver`.
+    void startWorker(std::function<void()> work);
     void stopWorker();
     void loadLines();
     void takeEntries(int generation, QList<CatalogueEntry> entries);
@@ -82,7 +85,6 @@ private:
     QTimer m_stepper;
 
     QThread* m_worker = nullptr;
-    std::shared_ptr<std::atomic_bool> m_stop;
     int m_generation = 0;
     bool m_indexed = false;
     bool m_linesRequested = false;
