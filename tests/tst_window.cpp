@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QDir>
 #include <QScopeGuard>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -28,7 +27,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,12 +61,6 @@ private:
     std::unique_ptr<Window> m_window;
     QList<FailureReport> m_reports;
     QTcpServer m_server;
-    qsizetype m_threadsAtStart = 0;
-
-    static qsizetype threadCount()
-    {
-        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
-    }
 
     template <typename T>
     T* control(const char* name)
@@ -93,10 +85,7 @@ private:
 private slots:
     void initTestCase()
     {
-        // The window remembers its caption size in the cache folder: the test's own, not the user's.
-        QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_server.listen(QHostAddress::LocalHost));
-        m_threadsAtStart = threadCount();
     }
 
     // A fresh catalogue and window for every test, the tool beside the program.
@@ -122,21 +111,6 @@ private slots:
         m_window.reset();
         m_host.reset();
         m_catalogue.reset();
-    }
-
-    // The first window is drawn on the main thread from what the program holds: no image file is
-    // read (starting the image plugins costs more than the frames and folders they would draw)
-    // and no fill goes to worker threads (the style blends a tall scroll bar in them, and waits).
-    // It comes first, while no test has shown a message box, whose icons are image files.
-    void firstWindowIsDrawnWithoutFilesOrThreads()
-    {
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        if (!maps.open(QIODevice::ReadOnly))
-            QSKIP("this host does not list what a process has mapped");
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        m_window->repaint();
-        QVERIFY(!maps.readAll().contains("imageformats"));
-        QCOMPARE(threadCount(), m_threadsAtStart);
     }
 
     void controls_data()

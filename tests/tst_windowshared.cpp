@@ -15,7 +15,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -38,8 +37,6 @@ private:
     QString entry(const QString& name) { return joinPath(m_catalogue->root(), name); }
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
     void init()
     {
         m_catalogue = std::make_unique<Catalogue>("prog");
