@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include <linux/capability.h>
 
 namespace {
 
@@ -17,15 +25,81 @@ struct Run
     QString err;
 };
 
-Run runTool(const QStringList& arguments)
+// The tool is left only this many descriptors, and cannot raise the limit (root gives up the
+// right to): it may have connects in flight for 32 ports at most.
+constexpr rlim_t kFewDescriptors = 40;
+// The exit status of a tool that could not be held to the limit.
+constexpr int kNoLimit = 77;
+
+void startTool(QProcess& tool, const QStringList& arguments, bool fewDescriptors = false)
 {
-    QProcess tool;
+    if (fewDescriptors) {
+        tool.setChildProcessModifier([] {
+            const rlimit few{kFewDescriptors, kFewDescriptors};
+            if (setrlimit(RLIMIT_NOFILE, &few) != 0 ||
+                (::geteuid() == 0 && prctl(PR_CAPBSET_DROP, CAP_SYS_RESOURCE, 0, 0, 0) != 0))
+                ::_exit(kNoLimit);
+        });
+    }
     tool.start(QCoreApplication::applicationDirPath() + "/Kelvorn.exe", arguments);
+}
+
+Run finish(QProcess& tool)
+{
     tool.waitForFinished(30000);
     return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
             QString::fromLatin1(tool.readAllStandardOutput()),
             QString::fromLatin1(tool.readAllStandardError())};
 }
+
+Run runTool(const QStringList& arguments, bool fewDescriptors = false)
+{
+    QProcess tool;
+    startTool(tool, arguments, fewDescriptors);
+    return finish(tool);
+}
+
+/// A loopback port that answers late: its listener's queue is full, so the kernel drops a
+/// connect's first SYN, and the client sends it again a second later. Once the queue has room
+/// (answer()), that second SYN is answered.
+class LatePeer
+{
+public:
+    LatePeer()
+    {
+        m_listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        // A queue of one, taken by a connection of the test's own.
+        if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            listen(m_listener, 0) != 0 ||
+            getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        m_filler = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::connect(m_filler, reinterpret_cast<sockaddr*>(&address), length) == 0)
+            m_port = ntohs(address.sin_port);
+    }
+    ~LatePeer()
+    {
+        for (const int fd : {m_listener, m_filler, m_accepted})
+            if (fd >= 0)
+                close(fd);
+    }
+    LatePeer(const LatePeer&) = delete;
+    LatePeer& operator=(const LatePeer&) = delete;
+
+    /// 0 where the peer could not be made.
+    quint16 port() const { return m_port; }
+    void answer() { m_accepted = accept(m_listener, nullptr, nullptr); }
+
+private:
+    int m_listener = -1;
+    int m_filler = -1;
+    int m_accepted = -1;
+    quint16 m_port = 0;
+};
 
 /// A loopback port nobody listens on: bound once by the test, then closed.
 quint16 closedPort()
@@ -115,6 +189,59 @@ private slots:
         for (int port = 1; port <= 65535; port += 4681)
             QCOMPARE(lines[port - 1], QString("127.0.0.9:%1 no answer").arg(port));
         QCOMPARE(lines.last(), QStringLiteral("127.0.0.9:65535 no answer"));
+    }
+
+    // Each connect has its own deadline. With 32 in flight, 31 ports that never answer and one
+    // that answers after a second hold the window; the last port goes out when that one answers
+    // and itself answers a second later: after the silent ones' deadline, within its own.
+    void aLaterConnectKeepsItsOwnDeadline()
+    {
+        std::vector<std::unique_ptr<LatePeer>> peers;
+        QStringList ports;
+        for (int i = 0; i < 33; ++i) {
+            peers.push_back(std::make_unique<LatePeer>());
+            QVERIFY(peers.back()->port() != 0);
+            ports.append(QString::number(peers.back()->port()));
+        }
+        LatePeer& first = *peers[31];
+        LatePeer& last = *peers[32];
+        QProcess tool;
+        QElapsedTimer clock;
+        clock.start();
+        startTool(tool, {"--timeout", "1500", "127.0.0.1", ports.join(u',')}, true);
+        // The first late port's SYN again at about 1 s finds room; the last port's first SYN,
+        // at about the same time, finds none, and its second, at about 2 s, finds room.
+        QTest::qWait(500);
+        first.answer();
+        QTest::qWait(1400 - int(clock.elapsed()));
+        last.answer();
+        const Run run = finish(tool);
+        if (run.exitCode == kNoLimit)
+            QSKIP("the tool cannot be held to a descriptor limit here");
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 33);
+        for (int i = 0; i < 31; ++i)
+            QCOMPARE(lines[i], "127.0.0.1:" + ports[i] + " no answer");
+        QCOMPARE(lines[31], "127.0.0.1:" + ports[31] + " open");
+        QCOMPARE(lines[32], "127.0.0.1:" + ports[32] + " open");
+    }
+
+    // More ports than descriptors: each waits for one, and none is reported unanswered for want
+    // of it.
+    void fewDescriptorsStillCheckEveryPort()
+    {
+        const int open = m_server.serverPort();
+        const int first = std::max(1, open - 150);
+        const int last = std::min(65535, first + 300);
+        const Run run = runTool({QString("%1-%2").arg(first).arg(last)}, true);
+        if (run.exitCode == kNoLimit)
+            QSKIP("the tool cannot be held to a descriptor limit here");
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), last - first + 1);
+        QCOMPARE(lines.filter(" no answer").size(), 0);
+        QVERIFY(lines.contains(QString("127.0.0.1:%1 open").arg(open)));
     }
 
     void badArguments_data()

@@ -41,15 +41,25 @@ State finishConnect(int fd)
                                                                                : State::Closed;
 }
 
+enum class Start
+{
+    Pending,
+    Ended,
+    // Every descriptor the process may have is in use: the port waits for one to be freed.
+    NoDescriptor
+};
+
 // Starts a connect to ports[i]; the attempt is pending unless it ended at once.
-bool startConnect(const addrinfo* address, const std::vector<int>& ports, size_t i,
-                  std::vector<Result>& results, Attempt& attempt)
+Start startConnect(const addrinfo* address, const std::vector<int>& ports, size_t i,
+                   std::vector<Result>& results, Attempt& attempt)
 {
     const int fd = socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
                           address->ai_protocol);
     if (fd < 0) {
+        if (errno == EMFILE || errno == ENFILE)
+            return Start::NoDescriptor;
         results[i].state = State::NoAnswer;
-        return false;
+        return Start::Ended;
     }
     sockaddr_storage target{};
     std::memcpy(&target, address->ai_addr, address->ai_addrlen);
@@ -62,12 +72,12 @@ bool startConnect(const addrinfo* address, const std::vector<int>& ports, size_t
         results[i].state = State::Open;
     } else if (errno == EINPROGRESS) {
         attempt = {fd, i, {}};
-        return true;
+        return Start::Pending;
     } else {
         results[i].state = State::Closed;
     }
     close(fd);
-    return false;
+    return Start::Ended;
 }
 
 size_t descriptorsForConnects()
@@ -98,7 +108,10 @@ void scanAddress(const addrinfo* address, const std::vector<int>& ports, int tim
 {
     using Clock = std::chrono::steady_clock;
     const auto patience = std::chrono::milliseconds(std::min(50, timeoutMs / 4 + 1));
-    size_t inFlight = kFirstWindow;
+    // Never more connects at once than there are descriptors for: a port whose connect could not
+    // have one would read as the host's silence.
+    const size_t descriptors = descriptorsForConnects();
+    size_t inFlight = std::min(kFirstWindow, descriptors);
     bool widened = false;
     std::vector<Attempt> pending;
     std::vector<pollfd> polls;
@@ -107,12 +120,22 @@ void scanAddress(const addrinfo* address, const std::vector<int>& ports, int tim
         if (!widened && !pending.empty() &&
             Clock::now() - (pending.front().deadline - std::chrono::milliseconds(timeoutMs)) >
                 patience) {
-            inFlight = std::max(inFlight, descriptorsForConnects());
+            inFlight = descriptors;
             widened = true;
         }
         while (next < ports.size() && pending.size() < inFlight) {
             Attempt attempt;
-            if (startConnect(address, ports, next, results, attempt)) {
+            const Start start = startConnect(address, ports, next, results, attempt);
+            if (start == Start::NoDescriptor) {
+                // Others in the process hold more than was counted on: as many in flight as
+                // there are now, the rest as those end. With none in flight there is nothing to
+                // wait for, and the port cannot be tried.
+                if (!pending.empty()) {
+                    inFlight = pending.size();
+                    break;
+                }
+                results[next].state = State::NoAnswer;
+            } else if (start == Start::Pending) {
                 attempt.deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
                 pending.push_back(attempt);
             }
