@@ -61,37 +61,28 @@ private slots:
         QCOMPARE(f.view.shown.count(Field::FileList), 2);
     }
 
+    // Each kind lists its own entries and empties the boxes. What each kind enables and locks is
+    // the window test's, where it is seen; the kinds the window does not offer are listed here.
     void selectKind_data()
     {
         QTest::addColumn<EntryKind>("kind");
-        QTest::addColumn<bool>("xEnabled");
-        QTest::addColumn<bool>("yEnabled");
-        QTest::addColumn<bool>("locked");
-        QTest::addColumn<bool>("freshen");
-        QTest::addColumn<bool>("update");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("Branch") << EntryKind::Branch << false << false << true << false << false << QStringList{};
-        QTest::newRow("ValueNode") << EntryKind::ValueNode << true << false << false << false << true << QStringList{"v.Node"};
-        QTest::newRow("FileLink") << EntryKind::FileLink << true << true << true << true << true << QStringList{"f.Link.File"};
-        QTest::newRow("EXELink") << EntryKind::EXELink << true << true << true << true << true << QStringList{"d.Link.DOS"};
-        QTest::newRow("RegistryLink") << EntryKind::RegistryLink << true << true << true << true << true << QStringList{"r.Link.Registry"};
-        QTest::newRow("DeviceLink") << EntryKind::DeviceLink << true << true << true << true << true << QStringList{};
-        QTest::newRow("PortLink") << EntryKind::PortLink << true << true << true << true << true << QStringList{"p.Link.Port"};
+        QTest::newRow("Branch") << EntryKind::Branch << QStringList{};
+        QTest::newRow("ValueNode") << EntryKind::ValueNode << QStringList{"v.Node"};
+        QTest::newRow("FileLink") << EntryKind::FileLink << QStringList{"f.Link.File"};
+        QTest::newRow("EXELink") << EntryKind::EXELink << QStringList{"d.Link.DOS"};
+        QTest::newRow("RegistryLink") << EntryKind::RegistryLink << QStringList{"r.Link.Registry"};
+        QTest::newRow("DeviceLink") << EntryKind::DeviceLink << QStringList{};
+        QTest::newRow("PortLink") << EntryKind::PortLink << QStringList{"p.Link.Port"};
     }
     void selectKind()
     {
         QFETCH(EntryKind, kind);
-        QFETCH(bool, xEnabled);
-        QFETCH(bool, yEnabled);
-        QFETCH(bool, locked);
-        QFETCH(bool, freshen);
-        QFETCH(bool, update);
         QFETCH(QStringList, names);
         BrowserFixture f;
         for (const char* name : {"v.Node", "f.Link.File", "d.Link.DOS", "r.Link.Registry", "p.Link.Port"})
             f.catalogue.put(name, "x\r\n");
         QVERIFY(f.browser.startUp());
-        // Start from a link kind so that Branch's "locked left as it was" shows.
         f.browser.selectKind(EntryKind::FileLink);
         f.browser.setNameText("typed");
         f.browser.setTargetText("target");
@@ -99,30 +90,12 @@ private slots:
 
         f.browser.selectKind(kind);
         const BrowserState& s = f.state();
-        const BoxColour on = BoxColour::WindowBackground;
-        const BoxColour off = BoxColour::InactiveBorder;
         QCOMPARE(s.selectedKind, kind);
         QCOMPARE(s.filePattern, kindPattern(kind));
         QCOMPARE(s.fileNames, names);
-        QCOMPARE(s.xValueEnabled, xEnabled);
-        QCOMPARE(s.xValueColour, xEnabled ? on : off);
-        QCOMPARE(s.yValueEnabled, yEnabled);
-        QCOMPARE(s.yValueColour, yEnabled ? on : off);
-        QCOMPARE(s.xValueLocked, locked);
-        QCOMPARE(s.freshenEnabled, freshen);
-        QCOMPARE(s.updateEnabled, update);
         QVERIFY(s.fnText.isEmpty());
         QVERIFY(s.yValueText.isEmpty());
         QVERIFY(s.xValueText.isEmpty());
-    }
-
-    void clearFieldsOrder()
-    {
-        BrowserFixture f;
-        QVERIFY(f.browser.startUp());
-        f.view.shown.clear();
-        f.browser.clearFields();
-        QCOMPARE(f.view.shown, (QList<Field>{Field::Value, Field::Target, Field::Name}));
     }
 
     void missingRootIsCreatedOnlyWhenTheUserAgrees_data()

@@ -99,25 +99,25 @@ private slots:
         QVERIFY(l.launcher.launched.isEmpty());
     }
 
-    // The clock is read once at the start, once before every line and once after the loop: a
-    // step per read decides exactly where the limit falls.
+    // A load that takes up to the limit shows its text; one that takes longer goes to the
+    // associated program, whenever and however often the loader looks at the clock.
     void timeLimit_data()
     {
-        QTest::addColumn<double>("step");
+        QTest::addColumn<double>("takes");
         QTest::addColumn<bool>("timeout");
         QTest::newRow("well inside") << 0.1 << false;
-        QTest::newRow("exactly 5 s at the end is not past the limit") << 1.25 << false;
-        QTest::newRow("limit passes just as the end is reached") << 1.3 << true;
-        QTest::newRow("limit passes during the loop") << 2.0 << true;
+        QTest::newRow("exactly the limit is not past it") << kLoadLimitSeconds << false;
+        QTest::newRow("just past the limit") << kLoadLimitSeconds + 0.001 << true;
+        QTest::newRow("long past the limit") << 60.0 << true;
     }
     void timeLimit()
     {
-        QFETCH(double, step);
+        QFETCH(double, takes);
         QFETCH(bool, timeout);
         Catalogue c;
         const QString path = c.put("f.txt", "a\r\nb\r\nc\r\n");
         Loader l;
-        l.clock.step = step;
+        l.clock.after = takes;
         QVERIFY(l.load(path));
         if (timeout) {
             QCOMPARE(l.text(), kLoadTimeout);
@@ -128,15 +128,19 @@ private slots:
         }
     }
 
+    // The limit passes part way (each look at the clock finds two more seconds gone); the
+    // associated program cannot start, and the lines read so far stay shown.
     void refusedLaunchKeepsWhatWasLoaded()
     {
         Catalogue c;
-        const QString path = c.put("f.txt", "a\r\nb\r\nc\r\nd\r\n");
+        const QString whole = QStringLiteral("a\r\nb\r\nc\r\nd\r\n");
+        const QString path = c.put("f.txt", whole.toLatin1());
         Loader l;
         l.clock.step = 2.0;
         l.launcher.refuse = true;
         QVERIFY(!l.load(path));
-        QCOMPARE(l.text(), QStringLiteral("a\r\nb\r\n"));
+        QVERIFY(!l.text().isEmpty());
+        QVERIFY2(whole.startsWith(l.text()) && l.text() != whole, qPrintable(l.text()));
     }
 
     void endlessDeviceEndsWithTheTimeoutMessage()

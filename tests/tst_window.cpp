@@ -391,8 +391,13 @@ private slots:
         QFETCH(bool, yEnabled);
         QFETCH(bool, freshen);
         QFETCH(bool, update);
-        click("FileLink"); // a link first, so Branch shows "locked left as it was"
-        control<QLineEdit>("FN")->setText("typed");
+        // An open link with its result shown first (so Branch shows "locked left as it was"):
+        // choosing a kind empties the name, the target and the value.
+        click("FileLink");
+        openEntry("Notes.Link.File");
+        click("Freshen");
+        QVERIFY(!valueText().isEmpty() && !control<QLineEdit>("yValue")->text().isEmpty() &&
+                !control<QLineEdit>("FN")->text().isEmpty());
         click(qPrintable(option));
         QVERIFY(control<QRadioButton>(qPrintable(option))->isChecked());
         QCOMPARE(valueBox()->isEnabled(), xEnabled);
@@ -401,8 +406,12 @@ private slots:
         QCOMPARE(control<QPushButton>("Freshen")->isEnabled(), freshen);
         QCOMPARE(control<QPushButton>("Update")->isEnabled(), update);
         QVERIFY(control<QLineEdit>("FN")->text().isEmpty());
-        const QColor base = control<QLineEdit>("yValue")->palette().color(QPalette::Base);
-        QCOMPARE(base == QApplication::palette().color(QPalette::Base), yEnabled);
+        QVERIFY(control<QLineEdit>("yValue")->text().isEmpty());
+        QVERIFY(valueText().isEmpty());
+        // A box that takes no input is greyed as the window's background, not a box's.
+        const QColor base = QApplication::palette().color(QPalette::Base);
+        QCOMPARE(control<QLineEdit>("yValue")->palette().color(QPalette::Base) == base, yEnabled);
+        QCOMPARE(valueBox()->palette().color(QPalette::Base) == base, xEnabled);
     }
 
     void disabledOptionReactsToNothing()

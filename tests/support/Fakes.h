@@ -21,15 +21,21 @@ class FakeClock : public Clock
 {
 public:
     double now = 100.0;
+    /// Each reading is this much later than the one before.
     double step = 0.0;
-    int reads = 0;
+    /// Each reading after the first is this much later than the first, however many are taken:
+    /// a load that takes exactly this long.
+    double after = 0.0;
     double seconds() override
     {
-        ++reads;
-        const double t = now;
+        const double t = now + (read ? after : 0.0);
+        read = true;
         now += step;
         return t;
     }
+
+private:
+    bool read = false;
 };
 
 /// Records every command line; taskFinished says true after `waitsPerTask` calls, running
