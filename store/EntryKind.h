@@ -21,24 +21,23 @@ enum class EntryKind
 
 /// @brief Everything that differs from one kind to the next: one row a kind, in the order the
 /// window offers them. The store lists and names entries by it, the browser starts from it and
-/// the window builds its options from it.
+/// the window captions its options from it (their places and keys are the window's own).
 struct KindInfo
 {
     EntryKind kind;
-    const char* caption;    ///< the option's caption, under which the user chooses the kind
-    const char* pattern;    ///< lists the kind's entries; "." for Branch, which matches no file
-    const char* optionName; ///< the object name of the kind's option in the window
-    bool startsEnabled;     ///< DOS and device links never run here; the port link needs its tool
+    const char* caption; ///< the option's caption, under which the user chooses the kind
+    const char* pattern; ///< lists the kind's entries; "." for Branch, which matches no file
+    bool startsEnabled;  ///< DOS and device links never run here; the port link needs its tool
 };
 
 inline constexpr std::array<KindInfo, 7> kKinds = {{
-    {EntryKind::Branch, "Branch", ".", "Branch", true},
-    {EntryKind::ValueNode, "Value node", "*.Node", "ValueNode", true},
-    {EntryKind::FileLink, "File link", "*.Link.File", "FileLink", true},
-    {EntryKind::EXELink, "DOS link", "*.Link.DOS", "EXELink", false},
-    {EntryKind::RegistryLink, "Registry link", "*.Link.Registry", "RegistryLink", true},
-    {EntryKind::DeviceLink, "Device link", "*.Link.Device", "DeviceLink", false},
-    {EntryKind::PortLink, "Port link", "*.Link.Port", "PortLink", true},
+    {EntryKind::Branch, "Branch", ".", true},
+    {EntryKind::ValueNode, "Value node", "*.Node", true},
+    {EntryKind::FileLink, "File link", "*.Link.File", true},
+    {EntryKind::EXELink, "DOS link", "*.Link.DOS", false},
+    {EntryKind::RegistryLink, "Registry link", "*.Link.Registry", true},
+    {EntryKind::DeviceLink, "Device link", "*.Link.Device", false},
+    {EntryKind::PortLink, "Port link", "*.Link.Port", true},
 }};
 
 inline constexpr int kindIndex(EntryKind kind)

@@ -12,6 +12,7 @@
 #include "window/PlainGroove.h"
 #include "window/Twips.h"
 #include "window/ValueText.h"
+#include "window/WindowLayout.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -77,10 +78,6 @@ namespace {
 const QKeySequence kUpdateKey(Qt::CTRL | Qt::Key_S);
 const QKeySequence kRefreshKey(Qt::Key_F5);
 
-// The window's size in twips.
-constexpr int kWidthTwips = 11445;
-constexpr int kHeightTwips = 3165;
-
 // Each caption's access key: the letter Alt goes with, unique in the window. The caption reads
 // the same; the letter is only underlined.
 QString withAccessKey(const QString& caption, QChar key)
@@ -92,107 +89,110 @@ QString withAccessKey(const QString& caption, QChar key)
     return marked;
 }
 
-// Where each kind's option stands in the Add/Remove frame, in twips from its top, and the letter
-// Alt goes with to choose it.
-struct KindOption
-{
-    int top;
-    QChar accessKey;
-};
-
-KindOption kindOption(EntryKind kind)
-{
-    switch (kind) {
-    case EntryKind::Branch:
-        return {1080, u'B'};
-    case EntryKind::ValueNode:
-        return {1440, u'V'};
-    case EntryKind::FileLink:
-        return {1800, u'F'};
-    case EntryKind::EXELink:
-        return {2040, u'O'};
-    case EntryKind::RegistryLink:
-        return {2280, u'g'};
-    case EntryKind::DeviceLink:
-        return {2520, u'i'};
-    case EntryKind::PortLink:
-        return {2760, u'P'};
-    }
-    return {};
-}
-
 } // namespace
 
+class Window::Placer
+{
+public:
+    Placer(QWidget* window, qreal dpi) : m_window(window), m_dpi(dpi) {}
+
+    template <typename T, typename... Args> T* make(const char* name, Args&&... args)
+    {
+        const ControlPlace& place = controlPlace(name);
+        QWidget* frame =
+            place.frame ? m_window->findChild<QWidget*>(QLatin1String(place.frame)) : m_window;
+        auto* control = new T(std::forward<Args>(args)..., frame);
+        control->setObjectName(QLatin1String(name));
+        control->setGeometry(scaled(place.twips, m_dpi));
+        m_made.append({control, place.twips});
+        return control;
+    }
+
+    void placeAt(qreal dpi) const
+    {
+        for (const auto& [control, twips] : m_made)
+            control->setGeometry(scaled(twips, dpi));
+    }
+
+private:
+    static QRect scaled(const QRect& twips, qreal dpi)
+    {
+        return twipsRect(twips.x(), twips.y(), twips.width(), twips.height(), dpi);
+    }
+
+    QWidget* m_window;
+    qreal m_dpi;
+    QList<std::pair<QWidget*, QRect>> m_made;
+};
+
+// Every control keeps its place in twips: placed first at the layout's own size, where the
+// captions are measured, then again at the scale that makes them fit.
 void Window::buildControls()
 {
     const qreal dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
-    // Every control keeps its place in twips: placed first at the layout's own size, where the
-    // captions are measured, then again at the scale that makes them fit.
-    QList<std::pair<QWidget*, QRect>> places;
-    auto put = [&]<typename T>(T* control, const char* name, int left, int top, int width,
-                               int height) {
-        control->setObjectName(QString::fromLatin1(name));
-        places.append({control, QRect(left, top, width, height)});
-        control->setGeometry(twipsRect(left, top, width, height, dpi));
-        return control;
-    };
+    Placer placer(this, dpi);
+    makeControls(placer);
+    fitToDesktopFont(dpi);
+    placer.placeAt(dpi * m_scale);
+    setFixedSize(twipsToPixels(kWindowWidthTwips, dpi * m_scale),
+                 twipsToPixels(kWindowHeightTwips, dpi * m_scale));
+    describeControls();
+    orderKeys();
+}
 
-    Frame* frame1 = put(new Frame(withAccessKey(QStringLiteral("Database"), u'D'), this), "Frame1",
-                        0, 0, 4095, 3135);
-    Frame* frame2 = put(new Frame(withAccessKey(QStringLiteral("Add/Remove"), u'm'), this),
-                        "Frame2", 4200, 0, 1455, 3135);
-    Frame* frame3 = put(new Frame(withAccessKey(QStringLiteral("Node"), u'N'), this), "Frame3",
-                        5760, 0, 5655, 3135);
-    m_add = put(new QPushButton(QStringLiteral("&Add"), frame2), "Add", 120, 240, 1215, 375);
-    m_remove =
-        put(new QPushButton(QStringLiteral("&Remove"), frame2), "Remove", 120, 600, 1215, 375);
+void Window::makeControls(Placer& placer)
+{
+    placer.make<Frame>("Frame1", withAccessKey(QStringLiteral("Database"), u'D'));
+    m_dir = placer.make<DirList>("Dir");
+    m_fn = placer.make<QLineEdit>("FN");
+    m_file = placer.make<EntryList>("File");
+
+    placer.make<Frame>("Frame2", withAccessKey(QStringLiteral("Add/Remove"), u'm'));
+    m_add = placer.make<QPushButton>("Add", QStringLiteral("&Add"));
+    m_remove = placer.make<QPushButton>("Remove", QStringLiteral("&Remove"));
     // The kind options are a group of their own, which assistive tools name.
-    m_kindBox = put(new OptionGroup(QStringLiteral("Kind"), frame2), "Kinds", 0, 1080, 1455, 1935);
+    m_kindBox = placer.make<OptionGroup>("Kinds", QStringLiteral("Kind"));
     m_kindGroup = new QButtonGroup(this);
     m_kindGroup->setExclusive(true);
-    for (const KindInfo& info : kKinds) {
-        const int i = kindIndex(info.kind);
-        m_kinds[i] = put(
-            new QRadioButton(withAccessKey(kindCaption(info.kind), kindOption(info.kind).accessKey),
-                             m_kindBox),
-            info.optionName, 120, kindOption(info.kind).top - 1080, 1215, 255);
+    for (const KindOption& option : kKindOptions) {
+        const int i = kindIndex(option.kind);
+        m_kinds[i] = placer.make<QRadioButton>(
+            option.name, withAccessKey(kindCaption(option.kind), QLatin1Char(option.accessKey)));
         m_kindGroup->addButton(m_kinds[i], i);
     }
-    m_update =
-        put(new QPushButton(QStringLiteral("&Update"), frame3), "Update", 3840, 240, 855, 285);
-    m_freshen =
-        put(new QPushButton(QStringLiteral("R&efresh"), frame3), "Freshen", 4680, 240, 855, 285);
-    m_lvap = put(new QCheckBox(QStringLiteral("&Load via associated program"), frame3), "LVAP",
-                 3120, 2760, 2415, 255);
 
-    m_dir = put(new DirList(frame1), "Dir", 120, 240, 1815, 2790);
-    m_fn = put(new QLineEdit(frame1), "FN", 2040, 240, 1935, 285);
-    m_file = put(new EntryList(frame1), "File", 2040, 600, 1935, 2430);
-
-    m_yValue = put(new QLineEdit(frame3), "yValue", 120, 240, 3735, 285);
-    // Made after the button it touches, the box would cover the pixel of border they share.
-    m_yValue->stackUnder(m_update);
-    m_xValue = put(new QPlainTextEdit(frame3), "xValue", 120, 600, 5415, 2085);
+    placer.make<Frame>("Frame3", withAccessKey(QStringLiteral("Node"), u'N'));
+    // Made before the buttons beside it, which then draw over the pixel of border they share.
+    m_yValue = placer.make<QLineEdit>("yValue");
+    m_update = placer.make<QPushButton>("Update", QStringLiteral("&Update"));
+    m_freshen = placer.make<QPushButton>("Freshen", QStringLiteral("R&efresh"));
+    m_xValue = placer.make<QPlainTextEdit>("xValue");
     m_xValue->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_xValue->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_xValue->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // A tab character is no value's content: Tab moves on, as in every other box.
     m_xValue->setTabChangesFocus(true);
-    m_linkView = put(new LinkView(frame3), "xValue", 120, 600, 5415, 2085);
-    m_linkView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_linkView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_linkView = placer.make<LinkView>("xValue");
     m_linkView->hide();
+    for (QAbstractScrollArea* box : {static_cast<QAbstractScrollArea*>(m_xValue),
+                                     static_cast<QAbstractScrollArea*>(m_linkView)}) {
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    m_lvap = placer.make<QCheckBox>("LVAP", QStringLiteral("&Load via associated program"));
+
     auto* grooves = new PlainGroove;
     grooves->setParent(this);
     PlainGroove::apply(this, grooves);
+}
 
-    // Text is never drawn smaller than the desktop's font: the whole layout grows by the factor
-    // that makes every caption fit at that size, so its proportions stay the layout's. A window
-    // that would then not fit the screen grows only as far as it fits, its text with it. The
-    // face is the desktop's as it is set, kerning and hinting included: skipping the shaping
-    // saved a little of the start-up and cost the captions their kerning.
+// Text is never drawn smaller than the desktop's font: the whole layout grows by the factor that
+// makes every caption fit at that size, so its proportions stay the layout's. A window that would
+// then not fit the screen grows only as far as it fits, its text with it. The face is the
+// desktop's as it is set, kerning and hinting included: skipping the shaping saved a little of
+// the start-up and cost the captions their kerning.
+void Window::fitToDesktopFont(qreal dpi)
+{
     QFont face = font();
-    const QSize base(twipsToPixels(kWidthTwips, dpi), twipsToPixels(kHeightTwips, dpi));
+    const QSize base(twipsToPixels(kWindowWidthTwips, dpi), twipsToPixels(kWindowHeightTwips, dpi));
     const qreal wanted = scaleToFit(captionedButtons(), face);
     const ScreenScale fitted =
         clampToScreen(base, wanted, screen() ? screen()->availableGeometry().size() : QSize());
@@ -210,18 +210,15 @@ void Window::buildControls()
     }
     m_scale = fitted.scale;
     setFont(face);
-    const qreal scaledDpi = dpi * m_scale;
-    for (const auto& [control, twips] : places)
-        control->setGeometry(
-            twipsRect(twips.x(), twips.y(), twips.width(), twips.height(), scaledDpi));
-    setFixedSize(twipsToPixels(kWidthTwips, scaledDpi), twipsToPixels(kHeightTwips, scaledDpi));
+}
 
+// Accessible names are the captions, or what a box holds where it has none.
+void Window::describeControls()
+{
     m_update->setToolTip(
         QStringLiteral("Update (%1)").arg(kUpdateKey.toString(QKeySequence::NativeText)));
     m_freshen->setToolTip(
         QStringLiteral("Refresh (%1)").arg(kRefreshKey.toString(QKeySequence::NativeText)));
-
-    // Accessible names are the captions, or what a box holds where it has none.
     m_dir->setAccessibleName(QStringLiteral("Branches"));
     m_fn->setAccessibleName(QStringLiteral("Name"));
     m_file->setAccessibleName(QStringLiteral("Entries"));
@@ -230,15 +227,19 @@ void Window::buildControls()
     m_linkView->setAccessibleName(QStringLiteral("Value"));
     for (QAbstractButton* button : captionedButtons())
         button->setAccessibleName(QString(button->text()).remove(u'&'));
+}
 
+void Window::orderKeys()
+{
     // A frame's access key goes to its first control that takes the focus. (Not a focus
     // proxy: Qt would make the frame a stop of its own on the way through with Tab.)
-    const QList<std::pair<Frame*, QList<QWidget*>>> firsts = {
-        {frame1, {m_dir}},
-        {frame2, {m_add}},
-        {frame3, {m_yValue, m_xValue, m_linkView}},
+    const QList<std::pair<const char*, QList<QWidget*>>> firsts = {
+        {"Frame1", {m_dir}},
+        {"Frame2", {m_add}},
+        {"Frame3", {m_yValue, m_xValue, m_linkView}},
     };
-    for (const auto& [frame, candidates] : firsts) {
+    for (const auto& [name, candidates] : firsts) {
+        const Frame* frame = findChild<Frame*>(QLatin1String(name));
         connect(new QShortcut(QKeySequence::mnemonic(frame->title()), this), &QShortcut::activated,
                 this, [candidates] {
                     for (QWidget* candidate : candidates) {

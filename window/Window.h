@@ -68,7 +68,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// Makes controls at their places in the layout table, and places them again at a scale.
+    class Placer;
+
     void buildControls();
+    void makeControls(Placer& placer);
+    /// Sets the layout's scale and the window's font for the desktop's font and the screen.
+    void fitToDesktopFont(qreal dpi);
+    void describeControls();
+    /// The frames' access keys and the order Tab goes in.
+    void orderKeys();
     void connectControls();
     /// The buttons, options and check box: every control that shows a caption of its own.
     QList<QAbstractButton*> captionedButtons() const;

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "store/EntryKind.h"
+
+#include <QRect>
+
+#include <array>
+#include <cstring>
+
+namespace zorbelt {
+
+/// The window's size in twips (1/1440 inch); the layout was drawn at 96 dots per inch, 15 twips
+/// a pixel.
+inline constexpr int kWindowWidthTwips = 11445;
+inline constexpr int kWindowHeightTwips = 3165;
+
+/// Where a control stands: its object name, the frame or group it sits in (none: the window),
+/// and its place in twips inside that.
+struct ControlPlace
+{
+    const char* name;
+    const char* frame;
+    QRect twips;
+};
+
+inline constexpr ControlPlace kControlPlaces[] = {
+    {"Frame1", nullptr, {0, 0, 4095, 3135}},
+    {"Dir", "Frame1", {120, 240, 1815, 2790}},
+    {"FN", "Frame1", {2040, 240, 1935, 285}},
+    {"File", "Frame1", {2040, 600, 1935, 2430}},
+
+    {"Frame2", nullptr, {4200, 0, 1455, 3135}},
+    {"Add", "Frame2", {120, 240, 1215, 375}},
+    {"Remove", "Frame2", {120, 600, 1215, 375}},
+    // The kind options, 1080 to 2760 twips down the frame, are a group of their own.
+    {"Kinds", "Frame2", {0, 1080, 1455, 1935}},
+    {"Branch", "Kinds", {120, 0, 1215, 255}},
+    {"ValueNode", "Kinds", {120, 360, 1215, 255}},
+    {"FileLink", "Kinds", {120, 720, 1215, 255}},
+    {"EXELink", "Kinds", {120, 960, 1215, 255}},
+    {"RegistryLink", "Kinds", {120, 1200, 1215, 255}},
+    {"DeviceLink", "Kinds", {120, 1440, 1215, 255}},
+    {"PortLink", "Kinds", {120, 1680, 1215, 255}},
+
+    {"Frame3", nullptr, {5760, 0, 5655, 3135}},
+    {"yValue", "Frame3", {120, 240, 3735, 285}},
+    {"Update", "Frame3", {3840, 240, 855, 285}},
+    {"Freshen", "Frame3", {4680, 240, 855, 285}},
+    // The value editor and the link view share this place; one of them shows.
+    {"xValue", "Frame3", {120, 600, 5415, 2085}},
+    {"LVAP", "Frame3", {3120, 2760, 2415, 255}},
+};
+
+/// The row of the control called name; every control the window makes has one.
+inline const ControlPlace& controlPlace(const char* name)
+{
+    for (const ControlPlace& place : kControlPlaces) {
+        if (std::strcmp(place.name, name) == 0)
+            return place;
+    }
+    Q_UNREACHABLE();
+}
+
+/// Each kind's option, in the order of the kinds: its object name and the letter Alt goes with.
+struct KindOption
+{
+    EntryKind kind;
+    const char* name;
+    char accessKey;
+};
+
+inline constexpr std::array<KindOption, kKinds.size()> kKindOptions = {{
+    {EntryKind::Branch, "Branch", 'B'},
+    {EntryKind::ValueNode, "ValueNode", 'V'},
+    {EntryKind::FileLink, "FileLink", 'F'},
+    {EntryKind::EXELink, "EXELink", 'O'},
+    {EntryKind::RegistryLink, "RegistryLink", 'g'},
+    {EntryKind::DeviceLink, "DeviceLink", 'i'},
+    {EntryKind::PortLink, "PortLink", 'P'},
+}};
+
+static_assert([] {
+    for (int i = 0; i < int(kKindOptions.size()); ++i) {
+        if (kindIndex(kKindOptions[i].kind) != i)
+            return false;
+    }
+    return true;
+}());
+
+} // namespace zorbelt
