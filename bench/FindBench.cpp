@@ -2,9 +2,9 @@
 #include "bench/FindBench.h"
 
 #include "bench/Measure.h"
+#include "bench/ShownWindow.h"
 #include "bench/Workload.h"
 
-#include "platform/Host.h"
 #include "window/FindWindow.h"
 #include "window/Window.h"
 
@@ -91,10 +91,8 @@ void measureFind(const QString& temp, const QString& toolFolder)
 {
     const QString program = makeCatalogue(temp, toolFolder);
     const QByteArray root = QFile::encodeName(program + "/Database");
-    zorbelt::Host host(program);
-    zorbelt::Window window(host.services());
-    window.start();
-    window.show();
+    ShownWindow onScreen(program);
+    zorbelt::Window& window = onScreen.window;
     window.openFind();
     zorbelt::FindWindow* find = window.findWindow();
     waitUntil([&] { return find->idle(); });

@@ -4,10 +4,10 @@
 #include "bench/ShareBench.h"
 
 #include "bench/Measure.h"
+#include "bench/ShownWindow.h"
 #include "bench/Workload.h"
 
 #include "links/TextLoader.h"
-#include "platform/Host.h"
 #include "store/EntryFile.h"
 #include "store/EntryReader.h"
 #include "window/LinkView.h"
@@ -31,7 +31,6 @@ namespace {
 
 constexpr int kRuns = 9;
 
-using zorbelt::Host;
 using zorbelt::Window;
 
 int listedCount(Window& window)
@@ -56,10 +55,8 @@ double msUntil(const std::function<bool()>& done, int limitMs = 10'000)
 void measureChangeToList(const QString& temp, const QString& toolFolder)
 {
     const QString program = makeProgramFolder(temp + "/follow", toolFolder);
-    Host host(program);
-    Window window(host.services());
-    window.start();
-    window.show();
+    ShownWindow onScreen(program);
+    zorbelt::Window& window = onScreen.window;
     QList<double> runs;
     for (int i = 0; i < kRuns; ++i) {
         const int before = listedCount(window);
@@ -74,10 +71,8 @@ void measureChangeToList(const QString& temp, const QString& toolFolder)
 void measureBurst(const QString& temp, const QString& toolFolder)
 {
     const QString program = makeProgramFolder(temp + "/burst", toolFolder);
-    Host host(program);
-    Window window(host.services());
-    window.start();
-    window.show();
+    ShownWindow onScreen(program);
+    zorbelt::Window& window = onScreen.window;
     auto* list = window.findChild<QListView*>("File");
     int reads = 0;
     QObject::connect(list->model(), &QAbstractItemModel::modelReset, [&] { ++reads; });
@@ -94,10 +89,8 @@ void measureIdle(const QString& temp, const QString& toolFolder)
     const QString program = makeProgramFolder(temp + "/idle", toolFolder);
     for (int i = 0; i < 100'000; ++i)
         QFile(program + QString("/Database/idle%1.Node").arg(i)).open(QIODevice::WriteOnly);
-    Host host(program);
-    Window window(host.services());
-    window.start();
-    window.show();
+    ShownWindow onScreen(program);
+    zorbelt::Window& window = onScreen.window;
     QTest::qWait(500);
     const double cpu = cpuMs();
     QElapsedTimer wall;
@@ -126,10 +119,8 @@ void measureAppend(const QString& temp, const QString& toolFolder)
         writeFile(small, text.left(1 << 20));
     }
     writeFile(program + "/Database/Big.Link.File", (big + "\r\n").toLocal8Bit());
-    Host host(program);
-    Window window(host.services());
-    window.start();
-    window.show();
+    ShownWindow onScreen(program);
+    zorbelt::Window& window = onScreen.window;
     // Chosen as a user would, so the window watches what it shows.
     QTest::mouseClick(window.findChild<QWidget*>("FileLink"), Qt::LeftButton);
     auto* list = window.findChild<QListView*>("File");
@@ -159,7 +150,7 @@ void measureAppend(const QString& temp, const QString& toolFolder)
     // Following an append directly: the gigabyte file against a megabyte one.
     auto followCost = [&](const QString& path) {
         zorbelt::LinkValue value;
-        zorbelt::LinkServices services = host.services();
+        zorbelt::LinkServices services = onScreen.host.services();
         zorbelt::loadTextFile(path, false, value, services);
         return medianMs(kRuns, [&] {
             QFile file(path);

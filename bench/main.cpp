@@ -8,9 +8,9 @@
 #include "bench/FindBench.h"
 #include "bench/Measure.h"
 #include "bench/ShareBench.h"
+#include "bench/ShownWindow.h"
 #include "bench/Workload.h"
 
-#include "platform/Host.h"
 #include "store/EntryReader.h"
 #include "store/Listing.h"
 #include "window/LinkView.h"
@@ -40,7 +40,6 @@
 
 using namespace bench;
 using zorbelt::EntryKind;
-using zorbelt::Host;
 using zorbelt::Window;
 
 namespace {
@@ -102,11 +101,8 @@ void measureOpenFileLink(const QString& temp)
     writeFile(temp + "/big.txt", text);
     writeFile(program + "/Database/Big.Link.File", (temp + "/big.txt\r\n").toLocal8Bit());
 
-    Host host(program);
-
-    Window window(host.services());
-    window.start();
-    window.show();
+    ShownWindow onScreen(program);
+    zorbelt::Window& window = onScreen.window;
     const double ours = openThroughWindow(window, EntryKind::FileLink);
     const auto* view = window.findChild<zorbelt::LinkView*>("xValue");
     if (!view->lines() || view->lines()->lineCount() != 200'000)
@@ -166,11 +162,8 @@ void measureOpenValueEntry(const QString& temp)
     const QByteArray text = manyItems();
     writeFile(program + "/Database/Many.Node", text);
 
-    Host host(program);
-
-    Window window(host.services());
-    window.start();
-    window.show();
+    ShownWindow onScreen(program);
+    zorbelt::Window& window = onScreen.window;
     const double ours = openThroughWindow(window, EntryKind::ValueNode);
     if (window.findChild<QPlainTextEdit*>("xValue")->document()->blockCount() < 200'000)
         qFatal("the value entry did not load");
@@ -246,10 +239,8 @@ void measureStartUp(const QString& temp)
 void measureCommandWait(const QString& temp)
 {
     const QString program = makeProgramFolder(temp + "/wait", toolFolder());
-    Host host(program);
-    Window window(host.services());
-    window.start();
-    window.show();
+    ShownWindow onScreen(program);
+    zorbelt::Window& window = onScreen.window;
     window.browser().selectKind(EntryKind::EXELink);
     auto* target = window.findChild<QLineEdit*>("yValue");
     QTest::keyClicks(target, "sleep 2");

@@ -5,6 +5,7 @@
 #include "tests/support/Metatypes.h"
 #include "tests/support/UrlRecorder.h"
 #include "tests/support/WindowDriver.h"
+#include "tests/support/WindowTest.h"
 #include "window/LayoutScale.h"
 #include "window/DirList.h"
 #include "window/FindWindow.h"
@@ -51,28 +52,17 @@ bool captionFits(QAbstractButton* button)
 
 } // namespace
 
-class TestWindow : public QObject
+class TestWindow : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Catalogue> m_catalogue;
-    std::unique_ptr<Host> m_host;
-    std::unique_ptr<Window> m_window;
-    QList<FailureReport> m_reports;
     QTcpServer m_server;
 
-    template <typename T>
-    T* control(const char* name)
-    {
-        return controlOf<T>(m_window.get(), name);
-    }
-    void click(const char* name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
     void clickItem(QAbstractItemView* view, const QString& text, bool twice = false)
     {
         QVERIFY2(clickRow(view, text, twice), qPrintable("no item " + text));
     }
-    void openEntry(const QString& name) { clickItem(control<QListView>("File"), name, true); }
     /// The value box on screen: the editor for values, the link view for link results.
     QWidget* valueBox() { return shownValueBox(m_window.get()); }
     bool valueLocked()
@@ -99,19 +89,9 @@ private slots:
         const QString notes = Catalogue::write(m_catalogue->temp() + "/notes.txt", "one\r\ntwo\r\n");
         m_catalogue->put("Notes.Link.File", notes.toLocal8Bit() + "\r\n");
         m_catalogue->put("Local.Link.Port", QByteArray::number(m_server.serverPort()) + "\r\n");
-        m_reports.clear();
-        m_host = std::make_unique<Host>(m_catalogue->program());
-        m_window = std::make_unique<Window>(m_host->services());
-        m_window->failureSeam = [this](const QString& d, const QString& t) { m_reports.append({d, t}); };
-        QVERIFY(m_window->start());
-        m_window->show();
+        startWindow();
     }
-    void cleanup()
-    {
-        m_window.reset();
-        m_host.reset();
-        m_catalogue.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     void controls_data()
     {

@@ -34,25 +34,12 @@ public:
         painter->translate(rect.topLeft());
         painter->scale(rect.width() / 16.0, rect.height() / 16.0);
         painter->setPen(QPen(outline, 1.0));
-        QPainterPath back;
-        back.moveTo(1.5, 13.5);
-        back.lineTo(1.5, 3.5);
-        back.lineTo(6.5, 3.5);
-        back.lineTo(7.5, 5.0);
-        back.lineTo(14.5, 5.0);
-        back.lineTo(14.5, 13.5);
-        back.closeSubpath();
         painter->setBrush(fill);
-        painter->drawPath(back);
+        painter->drawPolygon(
+            QPolygonF{{1.5, 13.5}, {1.5, 3.5}, {6.5, 3.5}, {7.5, 5.0}, {14.5, 5.0}, {14.5, 13.5}});
         if (m_open) {
-            QPainterPath flap;
-            flap.moveTo(1.5, 13.5);
-            flap.lineTo(4.0, 7.5);
-            flap.lineTo(15.5, 7.5);
-            flap.lineTo(13.0, 13.5);
-            flap.closeSubpath();
             painter->setBrush(light);
-            painter->drawPath(flap);
+            painter->drawPolygon(QPolygonF{{1.5, 13.5}, {4.0, 7.5}, {15.5, 7.5}, {13.0, 13.5}});
         } else {
             painter->setPen(QPen(light, 1.0));
             painter->drawLine(QPointF(2.5, 6.5), QPointF(13.5, 6.5));

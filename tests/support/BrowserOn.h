@@ -16,6 +16,12 @@ struct BrowserOn
         : browser(view, LinkServices{launcher, settings, clock, program, {}})
     {
     }
+
+    const BrowserState& state() const { return browser.state(); }
+    /// What the value box shows, as one text with CR LF line ends, whether held or read from a
+    /// file.
+    QString shownValue() const { return LinkValue{state().xValueText, state().xValueLines}.toText(); }
+
     RecordingView view;
     FakeLauncher launcher;
     FakeSettings settings;
