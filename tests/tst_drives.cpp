@@ -50,6 +50,17 @@ void openValue(Browser& browser, const QString& name)
     browser.openEntry();
 }
 
+// A window of one machine with a value entry open in a branch of its catalogue.
+std::unique_ptr<BrowserOn> openOn(const QString& program, const QString& branch, const QString& name)
+{
+    auto window = std::make_unique<BrowserOn>(program);
+    if (window->browser.startUp()) {
+        window->browser.setBranchPath(branch);
+        openValue(window->browser, name);
+    }
+    return window;
+}
+
 QStringList hiddenFiles(const QString& folder)
 {
     return QDir(folder).entryList(QStringList{".*"}, QDir::Files | QDir::Hidden);
@@ -133,22 +144,18 @@ private slots:
         const QString branchA = freshBranch(programs[0], "update");
         const QString branchB = joinPath(rootOf(programs[1]), "update");
         Catalogue::write(joinPath(branchA, "Shopping.Node"), "milk\r\n");
-        BrowserOn a(programs[0]);
-        BrowserOn b(programs[1]);
-        QVERIFY(a.browser.startUp() && b.browser.startUp());
-        a.browser.setBranchPath(branchA);
-        b.browser.setBranchPath(branchB);
-        openValue(a.browser, "Shopping.Node");
-        openValue(b.browser, "Shopping.Node");
-        QCOMPARE(b.browser.state().xValueText, QStringLiteral("milk\r\n"));
+        const auto a = openOn(programs[0], branchA, "Shopping.Node");
+        const auto b = openOn(programs[1], branchB, "Shopping.Node");
+        QVERIFY(a->view.failures.isEmpty() && b->view.failures.isEmpty());
+        QCOMPARE(b->browser.state().xValueText, QStringLiteral("milk\r\n"));
 
-        b.browser.setValueText("milk\r\nB's line\r\n");
-        b.browser.saveEntry();
-        QVERIFY(b.view.failures.isEmpty() && b.view.staleQuestions.isEmpty());
-        a.view.staleAnswer = StaleAnswer::Cancel;
-        a.browser.setValueText("milk\r\nA's line\r\n");
-        a.browser.saveEntry();
-        QCOMPARE(a.view.staleQuestions.size(), 1);
+        b->browser.setValueText("milk\r\nB's line\r\n");
+        b->browser.saveEntry();
+        QVERIFY(b->view.failures.isEmpty() && b->view.staleQuestions.isEmpty());
+        a->view.staleAnswer = StaleAnswer::Cancel;
+        a->browser.setValueText("milk\r\nA's line\r\n");
+        a->browser.saveEntry();
+        QCOMPARE(a->view.staleQuestions.size(), 1);
         QCOMPARE(Catalogue::read(joinPath(branchA, "Shopping.Node")), QByteArray("milk\r\nB's line\r\n"));
     }
 
@@ -196,30 +203,26 @@ private slots:
         const QString rootB = joinPath(rootOf(programs[1]), "conflict");
         Catalogue::write(joinPath(rootA, "Shopping.Node"), "milk\r\n");
         QTRY_COMPARE_WITH_TIMEOUT(Catalogue::read(joinPath(rootB, "Shopping.Node")), QByteArray("milk\r\n"), 30000);
-        BrowserOn a(programs[0]);
-        BrowserOn b(programs[1]);
-        QVERIFY(a.browser.startUp() && b.browser.startUp());
-        a.browser.setBranchPath(rootA);
-        b.browser.setBranchPath(rootB);
-        openValue(a.browser, "Shopping.Node");
-        openValue(b.browser, "Shopping.Node");
-        a.browser.setValueText("milk\r\nA's line\r\n");
-        b.browser.setValueText("milk\r\nB's line\r\n");
-        a.browser.saveEntry();
-        b.browser.saveEntry();
-        QVERIFY(a.view.staleQuestions.isEmpty() && b.view.staleQuestions.isEmpty());
+        const auto a = openOn(programs[0], rootA, "Shopping.Node");
+        const auto b = openOn(programs[1], rootB, "Shopping.Node");
+        QVERIFY(a->view.failures.isEmpty() && b->view.failures.isEmpty());
+        a->browser.setValueText("milk\r\nA's line\r\n");
+        b->browser.setValueText("milk\r\nB's line\r\n");
+        a->browser.saveEntry();
+        b->browser.saveEntry();
+        QVERIFY(a->view.staleQuestions.isEmpty() && b->view.staleQuestions.isEmpty());
 
         const QStringList everything = {"A's line", "B's line", "milk", "milk"};
         QTRY_COMPARE_WITH_TIMEOUT(allValueLines(rootA), everything, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(allValueLines(rootB), everything, 30000);
-        for (BrowserOn* w : {&a, &b}) {
+        for (BrowserOn* w : {a.get(), b.get()}) {
             w->browser.followDisk();
             QCOMPARE(w->browser.state().fileNames.size(), 2);
             QVERIFY(w->browser.state().fileNames.contains("Shopping.Node"));
             const QStringList copy = w->browser.state().fileNames.filter(".sync-conflict-");
             QCOMPARE(copy.size(), 1);
         }
-        QCOMPARE(a.browser.state().fileNames, b.browser.state().fileNames);
+        QCOMPARE(a->browser.state().fileNames, b->browser.state().fileNames);
     }
 
     // What one side saves reaches the other, replaced by the engine's rename: an unedited box
@@ -231,27 +234,23 @@ private slots:
         const QString fileB = joinPath(joinPath(rootOf(programs[1]), "follow"), "e.Node");
         Catalogue::write(joinPath(branchA, "e.Node"), "one\r\n");
         QTRY_COMPARE_WITH_TIMEOUT(Catalogue::read(fileB), QByteArray("one\r\n"), 30000);
-        BrowserOn a(programs[0]);
-        BrowserOn b(programs[1]);
-        QVERIFY(a.browser.startUp() && b.browser.startUp());
-        a.browser.setBranchPath(branchA);
-        b.browser.setBranchPath(parentPath(fileB));
-        openValue(a.browser, "e.Node");
-        openValue(b.browser, "e.Node");
+        const auto a = openOn(programs[0], branchA, "e.Node");
+        const auto b = openOn(programs[1], parentPath(fileB), "e.Node");
+        QVERIFY(a->view.failures.isEmpty() && b->view.failures.isEmpty());
 
-        a.browser.setValueText("one\r\ntwo\r\n");
-        a.browser.saveEntry();
+        a->browser.setValueText("one\r\ntwo\r\n");
+        a->browser.saveEntry();
         QTRY_COMPARE_WITH_TIMEOUT(Catalogue::read(fileB), QByteArray("one\r\ntwo\r\n"), 30000);
-        b.browser.followDisk();
-        QCOMPARE(b.browser.state().xValueText, QStringLiteral("one\r\ntwo\r\n"));
+        b->browser.followDisk();
+        QCOMPARE(b->browser.state().xValueText, QStringLiteral("one\r\ntwo\r\n"));
 
-        b.browser.setValueText("one\r\ntwo\r\nB\r\n");
-        a.browser.setValueText("one\r\ntwo\r\nA\r\n");
-        a.browser.saveEntry();
+        b->browser.setValueText("one\r\ntwo\r\nB\r\n");
+        a->browser.setValueText("one\r\ntwo\r\nA\r\n");
+        a->browser.saveEntry();
         QTRY_COMPARE_WITH_TIMEOUT(Catalogue::read(fileB), QByteArray("one\r\ntwo\r\nA\r\n"), 30000);
-        b.view.staleAnswer = StaleAnswer::Cancel;
-        b.browser.saveEntry();
-        QCOMPARE(b.view.staleQuestions.size(), 1);
+        b->view.staleAnswer = StaleAnswer::Cancel;
+        b->browser.saveEntry();
+        QCOMPARE(b->view.staleQuestions.size(), 1);
         QCOMPARE(Catalogue::read(fileB), QByteArray("one\r\ntwo\r\nA\r\n"));
     }
 };
