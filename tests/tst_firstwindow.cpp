@@ -2,7 +2,7 @@
 // The first window of a process is drawn on the main thread from what the program holds: no
 // image plugin is asked for anything (starting them costs more than the frames and folders they
 // would draw) and no fill goes to worker threads (a style may blend a tall scroll bar in them,
-// and wait). A program of its own, so its window is the process's first whatever other tests do,
+// and wait), nor does a scroll bar made later. A program of its own, so its window is the process's first whatever other tests do,
 // and it sees the plugin loader being asked, so it holds on a host with no image plugin at all.
 #include "tests/support/WindowTest.h"
 
@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QMutex>
+#include <QPlainTextEdit>
 
 using namespace zorbelt;
 using namespace zorbelt::test;
@@ -71,6 +72,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         m_window->repaint();
         QVERIFY2(!imagePluginsWanted(), qPrintable(g_looked.join(u'\n')));
+        QCOMPARE(threadCount(), threads);
+
+        // A box made later, in a window of its own, draws its tall scroll bars the same way.
+        QPlainTextEdit later;
+        later.setPlainText(QString(500, u'\n'));
+        later.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        later.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        later.resize(600, 600);
+        later.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&later));
+        later.repaint();
         QCOMPARE(threadCount(), threads);
 
         // The watch above would see them: asking for an image format starts the loader.

@@ -3,7 +3,6 @@
 
 #include "window/FindResults.h"
 #include "window/FocusRing.h"
-#include "window/PlainGroove.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -130,10 +129,6 @@ FindWindow::FindWindow(const QString& root, QWidget* parent) : QDialog(parent), 
     layout->addLayout(counted);
     layout->addWidget(m_view);
     new FocusRing(this);
-    // The same plain grooves as the main window's bars.
-    auto* grooves = new PlainGroove;
-    grooves->setParent(this);
-    PlainGroove::apply(this, grooves);
     showCount();
 
     m_stepper.setInterval(0);

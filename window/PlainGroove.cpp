@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/PlainGroove.h"
 
+#include <QApplication>
 #include <QPainter>
-#include <QScrollBar>
 #include <QStyleOptionSlider>
 
 namespace zorbelt {
 
-PlainGroove::PlainGroove() : QProxyStyle(nullptr) {}
+PlainGroove::PlainGroove(QStyle* base) : QProxyStyle(base) {}
 
 void PlainGroove::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                      QPainter* painter, const QWidget* widget) const
@@ -36,10 +36,11 @@ void PlainGroove::drawComplexControl(ComplexControl control, const QStyleOptionC
     QProxyStyle::drawComplexControl(control, &rest, painter, widget);
 }
 
-void PlainGroove::apply(QWidget* widget, PlainGroove* style)
+void PlainGroove::install()
 {
-    for (QScrollBar* bar : widget->findChildren<QScrollBar*>())
-        bar->setStyle(style);
+    // The application's style becomes the proxy's base, owned by it from then on.
+    if (!dynamic_cast<PlainGroove*>(QApplication::style()))
+        QApplication::setStyle(new PlainGroove(QApplication::style()));
 }
 
 } // namespace zorbelt

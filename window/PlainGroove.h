@@ -5,7 +5,7 @@
 
 namespace zorbelt {
 
-/// @brief The desktop's style, with a scroll bar's groove drawn in solid colours. The Fusion
+/// @brief The style in use, with a scroll bar's groove drawn in solid colours. The Fusion
 /// style shades the groove with a gradient and half-transparent edges; a tall scroll bar makes
 /// that a blend of over a hundred lines, which Qt hands to worker threads and waits for, on
 /// every paint of the bar. Arrows and slider stay the style's own, except that a bar with
@@ -14,13 +14,15 @@ namespace zorbelt {
 class PlainGroove : public QProxyStyle
 {
 public:
-    PlainGroove();
+    /// Wraps base, which it then owns.
+    explicit PlainGroove(QStyle* base);
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
 
-    /// Makes every scroll bar below widget draw through style.
-    static void apply(QWidget* widget, PlainGroove* style);
+    /// Makes the application's style, whichever the user chose, draw its scroll bars so: every
+    /// bar, in every window, made now or later. Once; later calls do nothing.
+    static void install();
 };
 
 } // namespace zorbelt

@@ -49,6 +49,7 @@ Window::Window(const LinkServices& services, QWidget* parent)
     setWindowIcon(icon);
 
     m_browser = std::make_unique<Browser>(*this, services);
+    PlainGroove::install();
     buildControls();
     connectControls();
     new FocusRing(this);
@@ -178,10 +179,6 @@ void Window::makeControls(Placer& placer)
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }
     m_lvap = placer.make<QCheckBox>("LVAP", QStringLiteral("&Load via associated program"));
-
-    auto* grooves = new PlainGroove;
-    grooves->setParent(this);
-    PlainGroove::apply(this, grooves);
 }
 
 // Text is never drawn smaller than the desktop's font: the whole layout grows by the factor that
