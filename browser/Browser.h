@@ -16,6 +16,7 @@ inline const QString kCantOpenNode = QStringLiteral("Can't open node!");
 inline const QString kCantAdd = QStringLiteral("Can't add!");
 inline const QString kCantRemove = QStringLiteral("Can't remove!");
 inline const QString kCantUpdate = QStringLiteral("Can't update!");
+inline const QString kUnsavedChanges = QStringLiteral("Unsaved changes");
 
 /// @brief The state behind the window and the commands that change it; knows no toolkit.
 ///
@@ -50,6 +51,14 @@ public:
     void saveEntry();
     void refreshLink();
 
+    /// Whether the value or target box holds text the user typed and did not save with Update.
+    bool hasTypedText() const { return m_state.xValueEdited || m_state.yValueEdited; }
+    /// Opening an entry, choosing a kind or closing the window drops typed text: before any of
+    /// them the window calls this, and the user says whether to save it first (under the name it
+    /// was typed for), drop it, or stay. True when the action may go on. After Cancel, or a save
+    /// that did not happen, the text stays and the name box shows the entry it was typed for.
+    bool settleTypedText();
+
     /// The folders whose changes can change what the window shows: the current branch and the
     /// catalogue's folders above it.
     QStringList watchedFolders() const;
@@ -62,14 +71,26 @@ public:
     /// reports.
     void followDisk();
 
-    // What the user types goes straight into the state; nothing runs.
-    void setNameText(const QString& text) { m_state.fnText = text; }
-    void setTargetText(const QString& text) { m_state.yValueText = text; }
+    // What the user types goes straight into the state; nothing runs. Typed text belongs to the
+    // name the box held when it was typed, or to a name typed after it.
+    void setNameText(const QString& text)
+    {
+        m_state.fnText = text;
+        if (hasTypedText())
+            m_typedFor = text;
+    }
+    void setTargetText(const QString& text)
+    {
+        m_state.yValueText = text;
+        m_state.yValueEdited = true;
+        m_typedFor = m_state.fnText;
+    }
     void setValueText(const QString& text)
     {
         m_state.xValueText = text;
         m_state.xValueLines.reset();
         m_state.xValueEdited = true;
+        m_typedFor = m_state.fnText;
     }
     void setLvap(bool on) { m_state.lvap = on; }
 
@@ -115,6 +136,9 @@ private:
     OpenedEntry m_opened;
     /// The file a file link's lines are read from, while the value box shows them.
     QString m_followedFile;
+    /// The name the typed text is for: what the name box held when it was typed. Choosing
+    /// another entry in the list does not change it; typing a name does.
+    QString m_typedFor;
     /// What this window last saw of the entry at path: nothing when it never read it.
     FileStamp seenAt(const QString& path) const
     {

@@ -172,7 +172,9 @@ void Browser::saveEntry()
             const TextEncoding kept = path == m_opened.path ? m_opened.encoding : kHostEncoding;
             const SavedEntry saved = saveEntryText(path, text, kept, seenAt(path), overwrite);
             m_opened = OpenedEntry{path, saved.encoding, saved.stamp};
-            m_state.xValueEdited = false; // what the box holds is what is on disk now
+            // What the boxes hold is what is on disk now.
+            m_state.xValueEdited = false;
+            m_state.yValueEdited = false;
             return;
         } catch (const StaleEntry& stale) {
             switch (m_view.askStaleEntry(stale.description(), kCantUpdate)) {
@@ -190,6 +192,32 @@ void Browser::saveEntry()
             return;
         }
     }
+}
+
+bool Browser::settleTypedText()
+{
+    if (!hasTypedText())
+        return true;
+    const QString chosen = m_state.fnText;
+    const QString description =
+        m_typedFor.isEmpty()
+            ? QStringLiteral("The boxes hold changes not saved with Update.")
+            : QStringLiteral("%1 has changes not saved with Update.").arg(m_typedFor);
+    switch (m_view.askUnsavedText(description, kUnsavedChanges)) {
+    case UnsavedAnswer::Discard:
+        return true;
+    case UnsavedAnswer::Save:
+        setNameBox(m_typedFor);
+        saveEntry();
+        if (hasTypedText())
+            return false; // not saved: it failed, or the user chose to keep it at a question
+        setNameBox(chosen);
+        return true;
+    case UnsavedAnswer::Cancel:
+        setNameBox(m_typedFor);
+        return false;
+    }
+    return false;
 }
 
 } // namespace zorbelt

@@ -57,6 +57,7 @@ void Browser::openEntry()
     m_state.xValueLines.reset();
     m_state.xValueEdited = false;
     m_state.yValueText.clear();
+    m_state.yValueEdited = false;
     m_view.showField(Field::Value);
     m_view.showField(Field::Target);
 

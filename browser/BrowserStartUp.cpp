@@ -76,6 +76,7 @@ void Browser::clearFields()
     m_state.xValueEdited = false;
     m_view.showField(Field::Value);
     m_state.yValueText.clear();
+    m_state.yValueEdited = false;
     m_view.showField(Field::Target);
     setNameBox(QString());
 }

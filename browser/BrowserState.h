@@ -33,6 +33,8 @@ struct BrowserState
     int fnCaret = 0;
 
     QString yValueText; ///< yValue: the target box
+    /// yValue: the user typed into it since it last showed an entry's target
+    bool yValueEdited = false;
     bool yValueEnabled = false;
     BoxColour yValueColour = BoxColour::WindowBackground;
 

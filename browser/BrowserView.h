@@ -25,6 +25,14 @@ enum class StaleAnswer
     Cancel,    ///< write nothing and keep the typed text
 };
 
+/// What the user chose when an action would drop text typed and not saved with Update.
+enum class UnsavedAnswer
+{
+    Save,    ///< save it first, as Update would, then go on
+    Discard, ///< drop it and go on
+    Cancel,  ///< keep it and stay
+};
+
 /// @brief How the browser reaches the window: it never touches a control itself.
 class BrowserView
 {
@@ -40,6 +48,9 @@ public:
     /// A save found the entry not as it was opened (description says how): what now? Cancel is
     /// the default and what closing the question means.
     virtual StaleAnswer askStaleEntry(const QString& description, const QString& title) = 0;
+    /// What the user asked for next would drop text typed and not saved (description names the
+    /// entry): save, drop, or stay? Cancel is what closing the question means.
+    virtual UnsavedAnswer askUnsavedText(const QString& description, const QString& title) = 0;
     /// The database folder is missing: may it be created? No ends the program.
     virtual bool confirmCreateDatabase(const QString& path) = 0;
 };

@@ -378,6 +378,93 @@ private slots:
         f.browser.saveEntry();
         QCOMPARE(Catalogue::read(path), saved);
     }
+
+    // Typed text and an action that would drop it (opening another entry, choosing a kind): the
+    // user saves it first, under the name it was typed for, drops it, or stays with it.
+    void typedTextIsSettledBeforeItIsDropped_data()
+    {
+        QTest::addColumn<UnsavedAnswer>("answer");
+        QTest::addColumn<bool>("goesOn");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<QString>("nameBox");
+        QTest::newRow("save") << UnsavedAnswer::Save << true << QByteArray("1\r\ntyped\r\n") << "b.Node";
+        QTest::newRow("discard") << UnsavedAnswer::Discard << true << QByteArray("1\r\n") << "b.Node";
+        QTest::newRow("cancel") << UnsavedAnswer::Cancel << false << QByteArray("1\r\n") << "a.Node";
+    }
+    void typedTextIsSettledBeforeItIsDropped()
+    {
+        QFETCH(UnsavedAnswer, answer);
+        QFETCH(bool, goesOn);
+        QFETCH(QByteArray, saved);
+        QFETCH(QString, nameBox);
+        BrowserFixture f;
+        const QString a = f.catalogue.put("a.Node", "1\r\n");
+        f.catalogue.put("b.Node", "2\r\n");
+        QVERIFY(f.browser.startUp());
+        QVERIFY(f.browser.settleTypedText()); // nothing typed: nothing asked
+        f.browser.selectEntry("a.Node");
+        f.browser.openEntry();
+        f.browser.setValueText("1\r\ntyped\r\n");
+        f.browser.selectEntry("b.Node"); // a row chosen; its opening is what would drop the text
+        f.view.unsavedAnswer = answer;
+
+        QCOMPARE(f.browser.settleTypedText(), goesOn);
+        QCOMPARE(f.view.unsavedQuestions.size(), 1);
+        QCOMPARE(f.view.unsavedQuestions[0].description,
+                 QStringLiteral("a.Node has changes not saved with Update."));
+        QCOMPARE(f.view.unsavedQuestions[0].title, kUnsavedChanges);
+        QCOMPARE(Catalogue::read(a), saved);
+        QCOMPARE(f.state().fnText, nameBox);
+        QCOMPARE(f.browser.hasTypedText(), !goesOn || answer == UnsavedAnswer::Discard);
+        QCOMPARE(f.state().xValueText, QStringLiteral("1\r\ntyped\r\n"));
+        QVERIFY(f.view.failures.isEmpty());
+    }
+
+    // A name typed after the text is the name it is saved under; a typed link target is saved
+    // as Update saves it.
+    void typedTextIsSavedWhereTheUserMeantIt()
+    {
+        BrowserFixture f;
+        f.catalogue.put("a.Node", "1\r\n");
+        const QString link = f.catalogue.put("l.Link.File", "/old\r\n");
+        QVERIFY(f.browser.startUp());
+        f.browser.selectEntry("a.Node");
+        f.browser.openEntry();
+        f.browser.setValueText("copy\r\n");
+        f.browser.setNameText("c.Node");
+        f.view.unsavedAnswer = UnsavedAnswer::Save;
+        QVERIFY(f.browser.settleTypedText());
+        QCOMPARE(Catalogue::read(joinPath(f.catalogue.root(), "c.Node")), QByteArray("copy\r\n"));
+        f.browser.selectKind(EntryKind::FileLink);
+
+        f.browser.selectEntry("l.Link.File");
+        f.browser.openEntry();
+        f.browser.setTargetText("/new");
+        QVERIFY(f.browser.settleTypedText());
+        QCOMPARE(f.view.unsavedQuestions.size(), 2);
+        QCOMPARE(Catalogue::read(link), QByteArray("/new\r\n"));
+        QVERIFY(!f.browser.hasTypedText());
+    }
+
+    // Save chosen, but the save does not happen (another writer changed the entry and the user
+    // keeps the text at that question): nothing is dropped and the action does not go on.
+    void aSaveThatDoesNotHappenKeepsTheText()
+    {
+        BrowserFixture f;
+        const QString a = f.catalogue.put("a.Node", "1\r\n");
+        QVERIFY(f.browser.startUp());
+        f.browser.selectEntry("a.Node");
+        f.browser.openEntry();
+        f.browser.setValueText("mine\r\n");
+        Catalogue::write(a, "theirs, longer\r\n");
+        f.view.unsavedAnswer = UnsavedAnswer::Save;
+        f.view.staleAnswer = StaleAnswer::Cancel;
+        QVERIFY(!f.browser.settleTypedText());
+        QCOMPARE(f.view.staleQuestions.size(), 1);
+        QCOMPARE(Catalogue::read(a), QByteArray("theirs, longer\r\n"));
+        QCOMPARE(f.state().xValueText, QStringLiteral("mine\r\n"));
+        QVERIFY(f.browser.hasTypedText());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCommands)

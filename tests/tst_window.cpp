@@ -401,6 +401,101 @@ private slots:
         QCOMPARE(m_window->browser().state().selectedKind, EntryKind::ValueNode);
     }
 
+    // Text typed and not saved is not dropped unasked: closing the window, opening another
+    // entry and choosing a kind each ask first, and each answer does what it says.
+    void typedTextIsNotDroppedUnasked_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<UnsavedAnswer>("answer");
+        for (const char* action : {"close", "open", "find", "kind"}) {
+            QTest::addRow("%s, save", action) << action << UnsavedAnswer::Save;
+            QTest::addRow("%s, discard", action) << action << UnsavedAnswer::Discard;
+            QTest::addRow("%s, cancel", action) << action << UnsavedAnswer::Cancel;
+        }
+    }
+    void typedTextIsNotDroppedUnasked()
+    {
+        QFETCH(QString, action);
+        QFETCH(UnsavedAnswer, answer);
+        m_window->openFind(); // goes with the window when it closes
+        m_window->activateWindow();
+        openEntry("Shopping.Node");
+        auto* value = control<QPlainTextEdit>("xValue");
+        value->moveCursor(QTextCursor::End);
+        QTest::keyClicks(value, "Plums");
+        m_unsavedAnswer = answer;
+
+        if (action == "close") {
+            QCOMPARE(m_window->close(), answer != UnsavedAnswer::Cancel);
+            QCOMPARE(m_window->isVisible(), answer == UnsavedAnswer::Cancel);
+            QCOMPARE(m_window->findWindow()->isVisible(), answer == UnsavedAnswer::Cancel);
+        } else if (action == "open" || action == "find") {
+            m_catalogue->put("Other.Node", "Figs\r\n");
+            if (action == "open") {
+                QTRY_VERIFY(indexOf(control<QListView>("File"), "Other.Node").isValid());
+                openEntry("Other.Node");
+            } else {
+                m_window->goTo({m_catalogue->root(), "Other.Node", EntryKind::ValueNode});
+            }
+            QCOMPARE(valueText(), answer == UnsavedAnswer::Cancel ? QStringLiteral("Apples\nPears\nPlums")
+                                                                  : QStringLiteral("Figs\n"));
+        } else {
+            click("FileLink");
+            QCOMPARE(control<QRadioButton>("ValueNode")->isChecked(), answer == UnsavedAnswer::Cancel);
+        }
+        QCOMPARE(m_unsavedQuestions.size(), 1);
+        QCOMPARE(m_unsavedQuestions[0].description, QStringLiteral("Shopping.Node has changes not saved with Update."));
+        QCOMPARE(Catalogue::read(entry("Shopping.Node")),
+                 answer == UnsavedAnswer::Save ? QByteArray("Apples\r\nPears\r\nPlums\r\n")
+                                               : QByteArray("Apples\r\nPears\r\n"));
+        if (answer == UnsavedAnswer::Cancel) {
+            QCOMPARE(valueText(), QStringLiteral("Apples\nPears\nPlums"));
+            QCOMPARE(control<QLineEdit>("FN")->text(), QStringLiteral("Shopping.Node"));
+        }
+        QVERIFY(m_reports.isEmpty());
+    }
+
+    // The question as the user meets it: a box titled "Unsaved changes", Save the default, and
+    // Escape keeps the text as Cancel does.
+    void theUnsavedQuestionIsABox_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QByteArray>("onDisk");
+        QTest::newRow("save") << "Save" << true << QByteArray("Apples\r\nPears\r\nPlums\r\n");
+        QTest::newRow("discard") << "Discard" << true << QByteArray("Apples\r\nPears\r\n");
+        QTest::newRow("cancel") << "Cancel" << false << QByteArray("Apples\r\nPears\r\n");
+        QTest::newRow("escape") << "Escape" << false << QByteArray("Apples\r\nPears\r\n");
+    }
+    void theUnsavedQuestionIsABox()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, closed);
+        QFETCH(QByteArray, onDisk);
+        m_window->unsavedTextSeam = nullptr;
+        openEntry("Shopping.Node");
+        auto* value = control<QPlainTextEdit>("xValue");
+        value->moveCursor(QTextCursor::End);
+        QTest::keyClicks(value, "Plums");
+        SeenBox seen;
+        answerNextBox(answer, seen);
+        QCOMPARE(m_window->close(), closed);
+        QCOMPARE(seen.title, QStringLiteral("Unsaved changes"));
+        QCOMPARE(seen.text, QStringLiteral("Shopping.Node has changes not saved with Update."));
+        QCOMPARE(seen.defaultButton, QStringLiteral("Save"));
+        QCOMPARE(Catalogue::read(entry("Shopping.Node")), onDisk);
+    }
+
+    // Nothing typed: nothing is asked.
+    void untouchedBoxesAskNothing()
+    {
+        openEntry("Shopping.Node");
+        click("FileLink");
+        openEntry("Notes.Link.File");
+        QVERIFY(m_window->close());
+        QVERIFY(m_unsavedQuestions.isEmpty());
+    }
+
     void addOpenEditUpdateRemove()
     {
         QTest::keyClicks(control<QLineEdit>("FN"), "Fruit");

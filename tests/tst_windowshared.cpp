@@ -68,28 +68,12 @@ private slots:
         QTest::keyClicks(value, "mine");
         Catalogue::write(entry("Shopping.Node"), "milk\r\ntheirs\r\n"); // another window's save
 
-        QString title;
-        QString text;
-        QString defaultButton;
-        QTimer::singleShot(0, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            title = box->windowTitle();
-            text = box->text();
-            defaultButton = box->defaultButton()->text();
-            if (answer == "Escape") {
-                QTest::keyClick(box, Qt::Key_Escape);
-                return;
-            }
-            for (QAbstractButton* button : box->buttons()) {
-                if (button->text().remove(u'&') == answer)
-                    button->click();
-            }
-        });
+        SeenBox seen;
+        answerNextBox(answer, seen);
         click("Update");
-        QCOMPARE(title, QStringLiteral("Can't update!"));
-        QCOMPARE(text, QStringLiteral("Shopping.Node was changed on disk since you opened it."));
-        QCOMPARE(defaultButton, QStringLiteral("Cancel"));
+        QCOMPARE(seen.title, QStringLiteral("Can't update!"));
+        QCOMPARE(seen.text, QStringLiteral("Shopping.Node was changed on disk since you opened it."));
+        QCOMPARE(seen.defaultButton, QStringLiteral("Cancel"));
         QCOMPARE(Catalogue::read(entry("Shopping.Node")), onDisk);
         QCOMPARE(value->toPlainText(), shown);
         QVERIFY(m_reports.isEmpty());

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -272,10 +273,8 @@ void Window::connectControls()
 
     connect(m_file, &EntryList::entryChosen, this,
             [this](const QString& name) { run([&] { m_browser->selectEntry(name); }); });
-    connect(m_file, &QListView::doubleClicked, this,
-            [this] { run([&] { m_browser->openEntry(); }, true); });
-    connect(m_file, &EntryList::openRequested, this,
-            [this] { run([&] { m_browser->openEntry(); }, true); });
+    connect(m_file, &QListView::doubleClicked, this, &Window::openChosenEntry);
+    connect(m_file, &EntryList::openRequested, this, &Window::openChosenEntry);
 
     connect(m_add, &QPushButton::clicked, this, [this] { run([&] { m_browser->addItem(); }); });
     connect(m_remove, &QPushButton::clicked, this,
@@ -284,8 +283,14 @@ void Window::connectControls()
             [this] { run([&] { m_browser->saveEntry(); }); });
     connect(m_freshen, &QPushButton::clicked, this,
             [this] { run([&] { m_browser->refreshLink(); }, true); });
-    connect(m_kindGroup, &QButtonGroup::idClicked, this,
-            [this](int id) { run([&] { m_browser->selectKind(static_cast<EntryKind>(id)); }); });
+    connect(m_kindGroup, &QButtonGroup::idClicked, this, [this](int id) {
+        run([&] {
+            if (m_browser->settleTypedText())
+                m_browser->selectKind(static_cast<EntryKind>(id));
+            else
+                showField(Field::Kinds); // the option the user clicked gives the check back
+        });
+    });
 
     connect(m_fn, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_browser->setNameText(text); });
@@ -327,21 +332,50 @@ void Window::goTo(const CatalogueEntry& entry)
 {
     if (!m_browser->state().isKindEnabled(entry.kind))
         return;
+    bool went = false;
     run(
         [&] {
+            if (!m_browser->settleTypedText())
+                return;
+            went = true;
             m_browser->setBranchPath(entry.branch);
             m_browser->selectKind(entry.kind);
             m_browser->selectEntry(entry.name);
             m_browser->openEntry();
         },
         true);
-    m_file->showCurrent(entry.name);
+    if (went)
+        m_file->showCurrent(entry.name);
     // The main window comes to the front with the opened entry's box in the focus; Find stays
     // open behind it for the next search.
     raise();
     activateWindow();
     (m_linkView->isVisible() ? static_cast<QWidget*>(m_linkView) : m_xValue)
         ->setFocus(Qt::OtherFocusReason);
+}
+
+void Window::openChosenEntry()
+{
+    run(
+        [&] {
+            if (m_browser->settleTypedText())
+                m_browser->openEntry();
+        },
+        true);
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    bool close = true;
+    run([&] { close = m_browser->settleTypedText(); });
+    if (!close) {
+        event->ignore();
+        return;
+    }
+    // Find goes with this window: left open, it would keep the program running.
+    if (m_find)
+        m_find->close();
+    QWidget::closeEvent(event);
 }
 
 void Window::run(const std::function<void()>& operation, bool mayWait)
@@ -532,6 +566,26 @@ StaleAnswer Window::askStaleEntry(const QString& description, const QString& tit
     if (box.clickedButton() == reload)
         return StaleAnswer::Reload;
     return StaleAnswer::Cancel;
+}
+
+UnsavedAnswer Window::askUnsavedText(const QString& description, const QString& title)
+{
+    if (unsavedTextSeam)
+        return unsavedTextSeam(description, title);
+    QMessageBox box(QMessageBox::Warning, title, description,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setInformativeText(QStringLiteral("Save writes them now, as Update does. Discard drops "
+                                          "them. Cancel keeps them and stays where you are."));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int answer = box.exec();
+    QApplication::restoreOverrideCursor();
+    if (answer == QMessageBox::Save)
+        return UnsavedAnswer::Save;
+    if (answer == QMessageBox::Discard)
+        return UnsavedAnswer::Discard;
+    return UnsavedAnswer::Cancel;
 }
 
 bool Window::confirmCreateDatabase(const QString& path)

@@ -56,16 +56,20 @@ public:
     std::function<void(const QString& description, const QString& title)> failureSeam;
     std::function<bool(const QString& path)> createDatabaseSeam;
     std::function<StaleAnswer(const QString& description, const QString& title)> staleEntrySeam;
+    std::function<UnsavedAnswer(const QString& description, const QString& title)> unsavedTextSeam;
 
     // BrowserView
     void showField(Field field) override;
     void placeCaret() override;
     void reportFailure(const QString& description, const QString& title) override;
     StaleAnswer askStaleEntry(const QString& description, const QString& title) override;
+    UnsavedAnswer askUnsavedText(const QString& description, const QString& title) override;
     bool confirmCreateDatabase(const QString& path) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    /// Closing drops what was typed and not saved: the user is asked first.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     /// Makes controls at their places in the layout table, and places them again at a scale.
@@ -81,6 +85,8 @@ private:
     void connectControls();
     /// The buttons, options and check box: every control that shows a caption of its own.
     QList<QAbstractButton*> captionedButtons() const;
+    /// Opens the entry chosen in the list, once typed text is saved or may be dropped.
+    void openChosenEntry();
     /// Runs one browser operation on what the user typed; waitable ones show a busy cursor.
     void run(const std::function<void()>& operation, bool mayWait = false);
     void syncValueText();

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "browser/BrowserView.h"
 #include "store/EntryKind.h"
 #include "store/TextEncoding.h"
 
 #include <QMetaType>
 
-// The store's enums as test data columns.
+// The enums used as test data columns.
 Q_DECLARE_METATYPE(zorbelt::EntryKind)
 Q_DECLARE_METATYPE(zorbelt::TextEncoding)
+Q_DECLARE_METATYPE(zorbelt::UnsavedAnswer)

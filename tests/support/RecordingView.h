@@ -25,6 +25,10 @@ public:
     /// answer is Overwrite, and each question is kept.
     StaleAnswer staleAnswer = StaleAnswer::Overwrite;
     QList<FailureReport> staleQuestions;
+    /// Before typed text would be dropped: most tests mean to go on, as the window did before it
+    /// asked, so the default answer is Discard, and each question is kept.
+    UnsavedAnswer unsavedAnswer = UnsavedAnswer::Discard;
+    QList<FailureReport> unsavedQuestions;
 
     void showField(Field field) override
     {
@@ -41,6 +45,11 @@ public:
     {
         staleQuestions.append({description, title});
         return staleAnswer;
+    }
+    UnsavedAnswer askUnsavedText(const QString& description, const QString& title) override
+    {
+        unsavedQuestions.append({description, title});
+        return unsavedAnswer;
     }
     bool confirmCreateDatabase(const QString& path) override
     {

@@ -11,9 +11,13 @@
 #include "window/Window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QObject>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -26,6 +30,9 @@ protected:
     std::unique_ptr<Host> m_host;
     std::unique_ptr<Window> m_window;
     QList<FailureReport> m_reports;
+    /// The questions before typed text would be dropped, and the answer they get.
+    QList<FailureReport> m_unsavedQuestions;
+    UnsavedAnswer m_unsavedAnswer = UnsavedAnswer::Discard;
 
     template <typename T>
     T* control(const char* name)
@@ -39,12 +46,43 @@ protected:
     void startWindow()
     {
         m_reports.clear();
+        m_unsavedQuestions.clear();
+        m_unsavedAnswer = UnsavedAnswer::Discard;
         m_host = std::make_unique<Host>(m_catalogue->program());
         m_window = std::make_unique<Window>(m_host->services());
         m_window->failureSeam = [this](const QString& d, const QString& t) { m_reports.append({d, t}); };
+        m_window->unsavedTextSeam = [this](const QString& d, const QString& t) {
+            m_unsavedQuestions.append({d, t});
+            return m_unsavedAnswer;
+        };
         QVERIFY(m_window->start());
         m_window->show();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    /// What a message box showed.
+    struct SeenBox
+    {
+        QString title;
+        QString text;
+        QString defaultButton;
+    };
+    /// Answers the next message box as a user would, with the button captioned answer or with
+    /// "Escape", and keeps what it showed in seen.
+    void answerNextBox(const QString& answer, SeenBox& seen)
+    {
+        QTimer::singleShot(0, this, [answer, &seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seen = {box->windowTitle(), box->text(), box->defaultButton()->text().remove(u'&')};
+            if (answer == QLatin1String("Escape")) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text().remove(u'&') == answer)
+                    button->click();
+            }
+        });
     }
     void closeWindow()
     {
