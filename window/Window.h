@@ -52,7 +52,7 @@ public:
     /// Brings the window to an entry found elsewhere, as if the user had chosen it by hand.
     void goTo(const CatalogueEntry& entry);
 
-    /// Seams for the two modal boxes, so tests answer them instead of a person.
+    /// Seams for the modal boxes, so tests answer them instead of a person.
     std::function<void(const QString& description, const QString& title)> failureSeam;
     std::function<bool(const QString& path)> createDatabaseSeam;
     std::function<StaleAnswer(const QString& description, const QString& title)> staleEntrySeam;
