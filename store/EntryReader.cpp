@@ -110,6 +110,8 @@ QByteArray readEntryBytes(const QString& path, FileStamp* stamp)
         throw Failure(file.errorString());
     if (file.size() > kMaxEntryBytes)
         throw tooLarge(file.size());
+    if (stamp)
+        *stamp = stampOf(path);
     QByteArray bytes = file.read(kMaxEntryBytes + 1);
     if (file.error() != QFileDevice::NoError)
         throw Failure(file.errorString());
@@ -146,10 +148,6 @@ QByteArray readEntryBytes(const QString& path, FileStamp* stamp)
     bytes.truncate(got);
     if (stamp)
         *stamp = stampFromHost(info);
-#endif
-#ifdef Q_OS_WIN
-    if (stamp)
-        *stamp = stampOf(path);
 #endif
     if (stamp)
         *stamp = withContent(*stamp, bytes);

@@ -9,14 +9,10 @@
 #include <QFileInfo>
 #include <QHash>
 
-#include <algorithm>
 #include <cerrno>
 
 #ifndef Q_OS_WIN
-#include "store/Descriptor.h"
-
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace zorbelt {
@@ -37,75 +33,27 @@ bool settled(const FileStamp& seen)
 }
 
 // Not a secret and never stored: only a fingerprint, within one process, that differs when the
-// bytes do. A chain of seeded 64-bit hashes of Qt's own (AES-based where the processor has it,
-// some thirty times the speed of SHA-1), with the length beside it: one accidental collision in
-// 2^64 changes is no risk worth reading the file twice for. The chain runs block by block, so a
-// file is fingerprinted through one small buffer.
-constexpr qsizetype kDigestBlock = 64 * 1024;
-
-struct Digest
-{
-    size_t hash = 0x5a17;
-    qint64 length = 0;
-
-    void add(QByteArrayView block)
-    {
-        hash = qHash(block, hash);
-        length += block.size();
-    }
-    QByteArray bytes() const
-    {
-        QByteArray digest;
-        digest.append(reinterpret_cast<const char*>(&hash), sizeof hash);
-        digest.append(reinterpret_cast<const char*>(&length), sizeof length);
-        return digest;
-    }
-};
-
+// bytes do. A seeded 64-bit hash of Qt's own (AES-based where the processor has it, some thirty
+// times the speed of SHA-1), with the length beside it: one accidental collision in 2^64 changes
+// is no risk worth reading the file twice for.
 QByteArray contentDigest(const QByteArray& bytes)
 {
-    Digest digest;
-    for (qsizetype at = 0; at < bytes.size(); at += kDigestBlock)
-        digest.add(QByteArrayView(bytes).sliced(at, std::min(kDigestBlock, bytes.size() - at)));
-    return digest.bytes();
+    const size_t hash = qHash(QByteArrayView(bytes), size_t(0x5a17));
+    const qint64 length = bytes.size();
+    QByteArray digest;
+    digest.append(reinterpret_cast<const char*>(&hash), sizeof hash);
+    digest.append(reinterpret_cast<const char*>(&length), sizeof length);
+    return digest;
 }
 
 // The digest of the file as it is now; empty when it cannot be read.
 QByteArray fileDigest(const QString& path)
 {
-#ifdef Q_OS_WIN
     try {
         return contentDigest(readEntryBytes(path));
     } catch (const Failure&) {
         return {};
     }
-#else
-    try {
-        struct stat info;
-        const Descriptor fd = openForReading(path, info);
-        Digest digest;
-        QByteArray block(kDigestBlock, Qt::Uninitialized);
-        for (;;) {
-            qsizetype got = 0;
-            while (got < kDigestBlock) {
-                const ssize_t n = ::read(fd.get(), block.data() + got, size_t(kDigestBlock - got));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n < 0)
-                    return {};
-                if (n == 0)
-                    break;
-                got += n;
-            }
-            if (got > 0)
-                digest.add(QByteArrayView(block.constData(), got));
-            if (got < kDigestBlock)
-                return digest.bytes();
-        }
-    } catch (const Failure&) {
-        return {};
-    }
-#endif
 }
 
 } // namespace

@@ -19,7 +19,7 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     /// Whether the lock is held.
-    bool held() const { return m_fd >= 0 && m_held; }
+    bool held() const { return m_held; }
 
 private:
     int m_fd = -1;
