@@ -42,11 +42,11 @@ SavedEntry writeEntryText(const QString& path, const QString& text, TextEncoding
 SavedEntry saveEntryText(const QString& path, const QString& text, TextEncoding encoding,
                          const FileStamp& seen, bool overwrite)
 {
-    const FolderLock lock(path.contains(kSeparator) ? parentPath(path) : QStringLiteral("."));
+    const FolderLock lock(folderOf(path));
     if (!overwrite) {
         const DiskChange change = compareWithDisk(path, seen);
         if (change != DiskChange::None)
-            throw StaleEntry(change, staleDescription(change, lastComponent(path)));
+            throw StaleEntry(staleDescription(change, lastComponent(path)));
     }
     return writeEntryText(path, text, encoding);
 }

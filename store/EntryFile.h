@@ -22,18 +22,12 @@ struct SavedEntry
 /// disk, refused folder) leaves the old file whole. Throws Failure with the host's description.
 SavedEntry writeEntryText(const QString& path, const QString& text, TextEncoding encoding);
 
-/// @brief A save refused because the entry on disk is not what the window saw.
+/// @brief A save refused because the entry on disk is not what the window saw; the description
+/// says what happened to it.
 class StaleEntry : public Failure
 {
 public:
-    StaleEntry(DiskChange change, QString description)
-        : Failure(std::move(description)), m_change(change)
-    {
-    }
-    DiskChange change() const { return m_change; }
-
-private:
-    DiskChange m_change;
+    using Failure::Failure;
 };
 
 /// writeEntryText, but only over what was seen: the entry is compared with seen first and, when

@@ -96,11 +96,6 @@ SaveTemporaryMaker saveTemporaryMaker(const QString& name)
     return maker;
 }
 
-bool isThisHost(const QString& host)
-{
-    return host == thisHost();
-}
-
 #ifdef Q_OS_WIN
 
 // The host has no unnamed files and no advisory locks: QSaveFile, with its buffer flushed and
@@ -249,7 +244,7 @@ FileStamp writeInPlace(const QByteArray& entry, const QByteArray& bytes)
 
 FileStamp replaceFileContent(const QString& path, const QByteArray& bytes)
 {
-    const QString folder = path.contains(kSeparator) ? parentPath(path) : QStringLiteral(".");
+    const QString folder = folderOf(path);
     const QString name = lastComponent(path);
     const QByteArray entry = hostName(path);
 
@@ -324,7 +319,7 @@ namespace {
 bool provablyDead(const QString& name, const struct stat& info, qint64 now)
 {
     const SaveTemporaryMaker maker = saveTemporaryMaker(name);
-    if (maker.pid > 0 && isThisHost(maker.host) && ::kill(pid_t(maker.pid), 0) != 0 &&
+    if (maker.pid > 0 && maker.host == thisHost() && ::kill(pid_t(maker.pid), 0) != 0 &&
         errno == ESRCH)
         return true;
     return now - qint64(info.st_mtim.tv_sec) > kLeftoverAgeSeconds;

@@ -45,8 +45,6 @@ struct SaveTemporaryMaker
     qint64 pid = 0;
 };
 SaveTemporaryMaker saveTemporaryMaker(const QString& name);
-/// Whether host is this host's name as temporaries carry it.
-bool isThisHost(const QString& host);
 /// The name of a temporary this process would write for the entry called name.
 QString saveTemporaryNameFor(const QString& name);
 

@@ -32,6 +32,11 @@ QString parentPath(const QString& path)
     return last < 0 ? path : path.left(last);
 }
 
+QString folderOf(const QString& path)
+{
+    return path.contains(kSeparator) ? parentPath(path) : QStringLiteral(".");
+}
+
 QString lastComponent(const QString& path)
 {
     return path.mid(path.lastIndexOf(kSeparator) + 1);

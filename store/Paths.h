@@ -31,6 +31,9 @@ QStringList pathChain(const QString& path);
 /// whole.
 QString parentPath(const QString& path);
 
+/// The folder a file at path stands in: parentPath, or "." (the working folder) for a bare name.
+QString folderOf(const QString& path);
+
 /// The text after the last separator of path; a path without one stays whole.
 QString lastComponent(const QString& path);
 
