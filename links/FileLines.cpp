@@ -2,6 +2,7 @@
 #include "links/FileLines.h"
 
 #include "links/LineIndex.h"
+#include "store/FileStamp.h"
 #include "store/TextEncoding.h"
 
 #include <QFile>
@@ -20,11 +21,6 @@ namespace {
 constexpr qint64 kBlock = 64 * 1024;
 constexpr qsizetype kCacheLines = 2048;
 constexpr qint64 kFingerprint = 4096;
-
-qint64 modifiedNs(const struct stat& info)
-{
-    return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-}
 
 } // namespace
 
@@ -58,7 +54,7 @@ void FileLines::setIndexedEnd(qint64 end, qint64 lastLineStart) const
     m_end = end;
     m_lastStart = lastLineStart;
     struct stat info;
-    m_modifiedNs = ::fstat(m_fd, &info) == 0 ? modifiedNs(info) : 0;
+    m_modifiedNs = ::fstat(m_fd, &info) == 0 ? stampFromHost(info).modifiedNs : 0;
     m_head = bytesAt(0, std::min(end, kFingerprint));
     const qint64 tail = std::min(end, kFingerprint);
     m_tail = bytesAt(end - tail, tail);
@@ -70,7 +66,7 @@ bool FileLines::followFile() const
     if (::fstat(m_fd, &info) != 0)
         return false;
     const qint64 size = info.st_size;
-    if (size == m_end && modifiedNs(info) == m_modifiedNs)
+    if (size == m_end && stampFromHost(info).modifiedNs == m_modifiedNs)
         return false;
     const qint64 tail = std::min(m_end, kFingerprint);
     const bool appended = size > m_end && bytesAt(0, m_head.size()) == m_head &&
