@@ -100,6 +100,9 @@ private:
     void rereadFileList();
     void rereadBranches();
     void setNameBox(const QString& text);
+    /// Empties a box and forgets that the user typed into it.
+    void emptyValueBox();
+    void emptyTargetBox();
     /// Shows the entry as it is on disk now, dropping what was typed; a gone entry empties the
     /// box.
     void reloadEntry();

@@ -8,6 +8,8 @@
 #include "store/Listing.h"
 #include "store/Paths.h"
 
+#include <QFileInfo>
+
 namespace zorbelt {
 
 void Browser::setBranchPath(const QString& path)
@@ -53,13 +55,8 @@ void Browser::selectEntry(const QString& name)
 
 void Browser::openEntry()
 {
-    m_state.xValueText.clear();
-    m_state.xValueLines.reset();
-    m_state.xValueEdited = false;
-    m_state.yValueText.clear();
-    m_state.yValueEdited = false;
-    m_view.showField(Field::Value);
-    m_view.showField(Field::Target);
+    emptyValueBox();
+    emptyTargetBox();
 
     QStringList items;
     try {
@@ -105,17 +102,31 @@ void Browser::showValueItems(QStringList items)
 
 void Browser::reloadEntry()
 {
-    if (stampOf(entryPath()).exists) {
+    // Not the stamp, which throws where the folder cannot be searched: this runs while a save's
+    // question is answered, and an entry that cannot be told apart from gone is shown as gone.
+    if (QFileInfo::exists(entryPath())) {
         openEntry();
         return;
     }
     // Gone: what is on disk is nothing, and the list says so too.
     m_opened = {};
+    emptyValueBox();
+    rereadFileList();
+}
+
+void Browser::emptyValueBox()
+{
     m_state.xValueText.clear();
     m_state.xValueLines.reset();
     m_state.xValueEdited = false;
     m_view.showField(Field::Value);
-    rereadFileList();
+}
+
+void Browser::emptyTargetBox()
+{
+    m_state.yValueText.clear();
+    m_state.yValueEdited = false;
+    m_view.showField(Field::Target);
 }
 
 void Browser::refreshLink()
@@ -129,9 +140,7 @@ void Browser::resolveIntoBox(const LinkRequest& request)
         // The box empties before the refresh runs, as it will empty anyway: while a command
         // runs, the window must not go on showing an earlier result whose capture file the
         // command is rewriting.
-        m_state.xValueText.clear();
-        m_state.xValueLines.reset();
-        m_view.showField(Field::Value);
+        emptyValueBox();
     }
     LinkValue value{std::move(m_state.xValueText), std::move(m_state.xValueLines)};
     zorbelt::resolveLink(request, value, m_services);

@@ -71,13 +71,8 @@ void Browser::selectKind(EntryKind kind)
 
 void Browser::clearFields()
 {
-    m_state.xValueText.clear();
-    m_state.xValueLines.reset();
-    m_state.xValueEdited = false;
-    m_view.showField(Field::Value);
-    m_state.yValueText.clear();
-    m_state.yValueEdited = false;
-    m_view.showField(Field::Target);
+    emptyValueBox();
+    emptyTargetBox();
     setNameBox(QString());
 }
 
