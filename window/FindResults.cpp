@@ -78,15 +78,13 @@ QVariant FindResults::data(const QModelIndex& index, int role) const
         case LineColumn:
             return m_search.hits()[index.row()].line;
         }
-    } else if (role == Qt::ToolTipRole) {
+    } else if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
+        // What is shown, and heard beside the name: where it is, or why it does not open.
         return isChoosable(index.row()) ? entry.path() : disabledReason(entry.kind);
     } else if (role == Qt::AccessibleTextRole && index.column() == NameColumn &&
                !isChoosable(index.row())) {
         // Said, since assistive tools are not told a row's disabled state.
         return entry.name + QStringLiteral(", unavailable");
-    } else if (role == Qt::AccessibleDescriptionRole) {
-        // What a listener hears beside the name: where it is, or why it does not open.
-        return isChoosable(index.row()) ? entry.path() : disabledReason(entry.kind);
     }
     return {};
 }
