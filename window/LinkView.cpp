@@ -332,8 +332,8 @@ void LinkView::moveTo(Position to, bool extend)
     viewport()->update();
     notifyAccessible();
     if (QAccessible::isActive() && m_anchor != m_cursor) {
-        QAccessibleTextSelectionEvent selected(this, shownSelection().first,
-                                               shownSelection().second);
+        const auto [start, end] = shownSelection();
+        QAccessibleTextSelectionEvent selected(this, start, end);
         QAccessible::updateAccessibility(&selected);
     }
 }
