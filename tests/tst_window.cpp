@@ -407,7 +407,7 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<UnsavedAnswer>("answer");
-        for (const char* action : {"close", "open", "find", "kind"}) {
+        for (const char* action : {"close", "open", "open by keys", "find", "kind"}) {
             QTest::addRow("%s, save", action) << action << UnsavedAnswer::Save;
             QTest::addRow("%s, discard", action) << action << UnsavedAnswer::Discard;
             QTest::addRow("%s, cancel", action) << action << UnsavedAnswer::Cancel;
@@ -429,11 +429,17 @@ private slots:
             QCOMPARE(m_window->close(), answer != UnsavedAnswer::Cancel);
             QCOMPARE(m_window->isVisible(), answer == UnsavedAnswer::Cancel);
             QCOMPARE(m_window->findWindow()->isVisible(), answer == UnsavedAnswer::Cancel);
-        } else if (action == "open" || action == "find") {
+        } else if (action.startsWith("open") || action == "find") {
             m_catalogue->put("Other.Node", "Figs\r\n");
             if (action == "open") {
                 QTRY_VERIFY(indexOf(control<QListView>("File"), "Other.Node").isValid());
                 openEntry("Other.Node");
+            } else if (action == "open by keys") {
+                auto* list = control<QListView>("File");
+                QTRY_VERIFY(indexOf(list, "Other.Node").isValid());
+                list->setFocus();
+                QTest::keyClick(list, Qt::Key_Home); // the first row, Other.Node
+                QTest::keyClick(list, Qt::Key_Return);
             } else {
                 m_window->goTo({m_catalogue->root(), "Other.Node", EntryKind::ValueNode});
             }
