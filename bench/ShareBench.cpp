@@ -109,15 +109,8 @@ void measureAppend(const QString& temp, const QString& toolFolder)
     const QString program = makeProgramFolder(temp + "/append", toolFolder);
     const QString big = temp + "/append-big.txt";
     const QString small = temp + "/append-small.txt";
-    {
-        QFile file(big);
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot write %s", qPrintable(big));
-        const QByteArray text = bigText();
-        while (file.size() < (qint64(1) << 30))
-            file.write(text);
-        writeFile(small, text.left(1 << 20));
-    }
+    writeGigabyteFile(big);
+    writeFile(small, bigText().left(1 << 20));
     writeFile(program + "/Database/Big.Link.File", (big + "\r\n").toLocal8Bit());
     ShownWindow onScreen(program);
     zorbelt::Window& window = onScreen.window;

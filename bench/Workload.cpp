@@ -50,4 +50,14 @@ QString makeProgramFolder(const QString& parent, const QString& toolFrom)
     return program;
 }
 
+void writeGigabyteFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    const QByteArray text = bigText();
+    while (file.size() < (qint64(1) << 30))
+        file.write(text);
+}
+
 } // namespace bench

@@ -13,5 +13,7 @@ QByteArray manyItems();
 /// A program folder with the port-check tool beside it and an empty catalogue.
 QString makeProgramFolder(const QString& parent, const QString& toolFrom);
 void writeFile(const QString& path, const QByteArray& bytes);
+/// A file of bigText repeated to one gibibyte.
+void writeGigabyteFile(const QString& path);
 
 } // namespace bench

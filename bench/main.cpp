@@ -122,14 +122,7 @@ void measureGigabyteFileLink(const QString& temp)
 {
     const QString program = makeProgramFolder(temp + "/gigabyte", toolFolder());
     const QString path = temp + "/gigabyte.txt";
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot write %s", qPrintable(path));
-        const QByteArray text = bigText();
-        while (file.size() < (qint64(1) << 30))
-            file.write(text);
-    }
+    writeGigabyteFile(path);
     writeFile(program + "/Database/Huge.Link.File", (path + "\r\n").toLocal8Bit());
     const qint64 size = QFileInfo(path).size();
     // Taken in turns with the floor, so that a busy spell of the host falls on both alike.
