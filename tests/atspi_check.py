@@ -31,6 +31,13 @@ def pump(seconds):
         time.sleep(0.02)
 
 
+def pump_until(done, seconds):
+    """Pumps events until done() holds or the time is up: a busy host delivers late."""
+    end = time.time() + seconds
+    while time.time() < end and not done():
+        pump(0.05)
+
+
 def key(*keys):
     subprocess.run(["xdotool", "key", "--window", window_id, *keys], check=True)
     pump(0.4)
@@ -142,16 +149,23 @@ moved = []
 pyatspi.Registry.registerEventListener(lambda e: moved.append(e.detail1), "object:text-caret-moved")
 key("alt+n", "Tab", "Tab", "Tab")  # the target box, Update, Refresh, the view
 key("Down", "Right")
+pump_until(lambda: bool(moved) and moved[-1] == 5, 3.0)
 print("Caret events:", moved)
 check(bool(moved) and moved[-1] == 5, "caret events follow the keys in the link view")
 
 # A new result is announced as a change of the text.
 changed = []
 pyatspi.Registry.registerEventListener(lambda e: changed.append(e.type), "object:text-changed")
-with open(notes_file, "w") as notes:
-    notes.write("three\r\n")
-key("F5")
-pump(1.0)
+# The program learns of a new listener through the registry, a message later, and sends no such
+# event before it has: on a busy host that can take a while, so a new result is tried a few times.
+pump(0.5)
+for attempt in range(3):
+    with open(notes_file, "w") as notes:
+        notes.write("result %d\r\n" % attempt)
+    key("F5")
+    pump_until(lambda: bool(changed), 3.0)
+    if changed:
+        break
 print("Text events:", sorted(set(str(t) for t in changed)))
 check(bool(changed), "a new result in the link view is announced")
 
