@@ -3,6 +3,7 @@
 
 #include "browser/BrowserState.h"
 #include "browser/BrowserView.h"
+#include "browser/History.h"
 #include "links/LinkRefresh.h"
 #include "links/LinkServices.h"
 #include "store/FileStamp.h"
@@ -17,6 +18,8 @@ inline const QString kCantAdd = QStringLiteral("Can't add!");
 inline const QString kCantRemove = QStringLiteral("Can't remove!");
 inline const QString kCantUpdate = QStringLiteral("Can't update!");
 inline const QString kUnsavedChanges = QStringLiteral("Unsaved changes");
+inline const QString kCantUndo = QStringLiteral("Can't undo!");
+inline const QString kCantRedo = QStringLiteral("Can't redo!");
 
 /// @brief The state behind the window and the commands that change it; knows no toolkit.
 ///
@@ -51,6 +54,19 @@ public:
     void saveEntry();
     void refreshLink();
 
+    /// Takes back the last command of this run that changed the catalogue (Remove, Update, Add,
+    /// Branch Add, Branch Remove), and shows where it acted. Asks before writing over a change it
+    /// did not make, or onto a name taken meanwhile.
+    void undo();
+    /// Does again what the last undo took back.
+    void redo();
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
+
+    /// Where path is in the catalogue, for the user: its branches from the root down and its
+    /// name, joined by "/" ("Contacts/Anna.Node").
+    QString placeOf(const QString& path) const;
+
     /// Whether the value or target box holds text the user typed and did not save with Update.
     bool hasTypedText() const { return m_state.xValueEdited || m_state.yValueEdited; }
     /// Opening an entry, choosing a kind or closing the window drops typed text: before any of
@@ -73,24 +89,27 @@ public:
 
     // What the user types goes straight into the state; nothing runs. Typed text belongs to the
     // name the box held when it was typed, or to a name typed after it.
+    // A typed name is a name in the branch shown: it re-aims the text there.
     void setNameText(const QString& text)
     {
         m_state.fnText = text;
+        m_nameFolder = m_state.fileFolder;
         if (hasTypedText())
-            m_typedFor = text;
+            m_typedFor = {text, m_nameFolder};
     }
     void setTargetText(const QString& text)
     {
         m_state.yValueText = text;
         m_state.yValueEdited = true;
-        m_typedFor = m_state.fnText;
+        m_typedFor = {m_state.fnText, m_nameFolder};
     }
     void setValueText(const QString& text)
     {
         m_state.xValueText = text;
         m_state.xValueLines.reset();
+        m_state.xValueNote.clear();
         m_state.xValueEdited = true;
-        m_typedFor = m_state.fnText;
+        m_typedFor = {m_state.fnText, m_nameFolder};
     }
     void setLvap(bool on) { m_state.lvap = on; }
 
@@ -99,13 +118,38 @@ private:
     void setFilePattern(const QString& pattern);
     void rereadFileList();
     void rereadBranches();
+    /// Sets the name box, as a name in the branch shown.
     void setNameBox(const QString& text);
+    /// The name box holds a name that got there while another branch was shown.
+    bool nameCarriedOver() const
+    {
+        return !m_state.fnText.isEmpty() && m_nameFolder != m_state.fileFolder;
+    }
     /// Empties a box and forgets that the user typed into it.
     void emptyValueBox();
     void emptyTargetBox();
-    /// Shows the entry as it is on disk now, dropping what was typed; a gone entry empties the
-    /// box.
-    void reloadEntry();
+    /// Shows the entry at path as it is on disk now, dropping what was typed; a gone entry
+    /// empties the box.
+    void reloadEntry(const QString& path);
+    void openEntryAt(const QString& path);
+    void removeEntry();
+    void removeCurrentBranch();
+    /// A save's question of where to write, when the text came from another branch: the folder
+    /// to write in, or nothing for Cancel. replace says the user agreed to replace an entry here.
+    std::optional<QString> saveFolder(bool& replace);
+
+    // Undo and redo, one step each way.
+    bool undoStep(Step& step);
+    bool redoStep(Step& step);
+    /// Moves the step's entry into the trash, asking first when it is not as the step left it.
+    bool putAway(Step& step, const QString& title);
+    /// Brings the step's entry back from the trash; onto a name taken meanwhile only as another
+    /// name, when the user agrees.
+    bool bringBack(Step& step, const QString& title);
+    /// Writes bytes over the step's entry, asking first when it is not as the step left it.
+    bool writeBack(Step& step, const QByteArray& bytes, const QString& title);
+    /// Shows where a step acted: its branch, its kind, its entry chosen (when it stands).
+    void showWhere(const Step& step, bool stands);
     void resolveIntoBox(const LinkRequest& request);
     void followLinkFile();
     bool showsFollowedFile() const;
@@ -137,15 +181,35 @@ private:
         FileStamp seen; ///< the file as last read or written here
     };
     OpenedEntry m_opened;
+    /// The entry the boxes hold becomes opened (nothing, when none): the caption follows.
+    void setOpened(OpenedEntry opened);
+    /// The entry Add made last, as it made it: an Update that follows writes over nothing unseen.
+    struct MadeEntry
+    {
+        QString path;
+        FileStamp stamp;
+    };
+    MadeEntry m_made;
+    /// The folder the name box's name belongs to: the branch shown when it got there.
+    QString m_nameFolder;
+    History m_history;
     /// The file a file link's lines are read from, while the value box shows them.
     QString m_followedFile;
-    /// The name the typed text is for: what the name box held when it was typed. Choosing
-    /// another entry in the list does not change it; typing a name does.
-    QString m_typedFor;
+    /// The entry the typed text is for: what the name box held when it was typed, in the folder
+    /// that name belonged to. Choosing another entry in the list does not change it; typing a
+    /// name does.
+    struct TypedFor
+    {
+        QString name;
+        QString folder;
+    };
+    TypedFor m_typedFor;
     /// What this window last saw of the entry at path: nothing when it never read it.
     FileStamp seenAt(const QString& path) const
     {
-        return path == m_opened.path ? m_opened.seen : FileStamp{};
+        if (path == m_opened.path)
+            return m_opened.seen;
+        return path == m_made.path ? m_made.stamp : FileStamp{};
     }
 };
 

@@ -3,15 +3,26 @@
 #include "browser/Browser.h"
 
 #include "store/Branches.h"
+#include "store/EntryKind.h"
+#include "store/Listing.h"
+#include "store/Trash.h"
 #include "store/EntryFile.h"
 #include "store/Failure.h"
 #include "store/Names.h"
 #include "store/Paths.h"
 #include "store/ValueForm.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+
 namespace zorbelt {
 
 namespace {
+
+const QString kRemoveTitle = QStringLiteral("Remove");
 
 // An empty name or ".x" completes to ".Node", and a branch ".x" is a folder of that form: on a
 // POSIX host it is hidden and no list would ever show it, so Add refuses the name instead of
@@ -83,6 +94,34 @@ bool isPlaceholder(QStringView line)
     return line.trimmed().compare(QLatin1String("[Empty]"), Qt::CaseInsensitive) == 0;
 }
 
+// A folder that refuses to go because of files no list shows (a file manager's ".DS_Store", a
+// leftover of another program) looks empty to the user: the message says what holds it.
+QString withLeftovers(const QString& description, const QString& folder)
+{
+    if (description != Failure::fromErrno(ENOTEMPTY).description())
+        return description;
+    const QFileInfoList inside = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList listed;
+    for (const KindInfo& info : kKinds) {
+        if (info.kind != EntryKind::Branch)
+            listed += listEntries(folder, kindPattern(info.kind));
+    }
+    QStringList unlisted;
+    for (const QFileInfo& file : inside) {
+        if (file.isDir() || listed.contains(file.fileName()))
+            return description; // the lists show what holds it
+        unlisted.append(file.fileName());
+    }
+    if (unlisted.isEmpty())
+        return description;
+    const qsizetype shown = std::min<qsizetype>(unlisted.size(), 5);
+    QString names = unlisted.mid(0, shown).join(QStringLiteral(", "));
+    if (unlisted.size() > shown)
+        names += QStringLiteral(" and %1 more").arg(unlisted.size() - shown);
+    return QStringLiteral("%1: it holds only files no list shows (%2).").arg(description, names);
+}
+
 QString withoutPlaceholderLines(const QString& text)
 {
     if (!text.contains(QLatin1String("[Empty]"), Qt::CaseInsensitive))
@@ -96,56 +135,142 @@ QString withoutPlaceholderLines(const QString& text)
 
 void Browser::addItem()
 {
+    QString aimedAt;
     try {
         refuseNameOutsideBranch(m_state.fnText);
         if (m_state.selectedKind != EntryKind::Branch) {
             setNameBox(completeEntryName(m_state.fnText, m_state.filePattern));
+            aimedAt = placeOf(entryPath());
             refuseHiddenName(m_state.fnText);
             refuseNonPortableName(m_state.fnText);
             // A new entry, whatever stood under its name before: its content is known here, so
             // an Update that follows writes over nothing unseen.
-            m_opened = OpenedEntry{entryPath(), kHostEncoding, createEntry(entryPath())};
+            m_made = MadeEntry{entryPath(), createEntry(entryPath())};
+            m_history.record(Step{.action = Step::Action::EntryMade,
+                                  .path = m_made.path,
+                                  .kind = m_state.selectedKind,
+                                  .left = m_made.stamp});
             rereadFileList();
         } else {
+            const QString path = joinPath(m_state.dirPath, m_state.fnText);
+            aimedAt = placeOf(path);
             refuseHiddenName(m_state.fnText);
             refuseNonPortableName(m_state.fnText);
-            createBranch(joinPath(m_state.dirPath, m_state.fnText));
+            createBranch(path);
+            m_history.record(
+                Step{.action = Step::Action::BranchMade, .path = path, .kind = EntryKind::Branch});
             rereadBranches();
         }
     } catch (const Failure& failure) {
-        m_view.reportFailure(failure.description(), kCantAdd);
+        m_view.reportFailure(failure.description(), kCantAdd, aimedAt);
     }
 }
 
 void Browser::removeItem()
 {
+    if (m_state.selectedKind != EntryKind::Branch)
+        removeEntry();
+    else
+        removeCurrentBranch();
+}
+
+void Browser::removeEntry()
+{
+    QString path;
     try {
-        if (m_state.selectedKind != EntryKind::Branch) {
-            refuseNameOutsideBranch(m_state.fnText);
-            deleteEntry(entryPath());
-            rereadFileList();
-        } else if (isDeeperThanRoot(m_state.dirPath, m_root)) {
-            removeBranch(m_state.dirPath);
-            // The removed folder cannot stay current: its parent becomes the branch, so no list
-            // shows a folder that is gone.
-            setBranchPath(parentPath(m_state.dirPath));
+        refuseNameOutsideBranch(m_state.fnText);
+        path = entryPath();
+        // The name came along from another branch: the entry it names here is not one the user
+        // chose, so Remove asks before acting on it.
+        if (nameCarriedOver() &&
+            !m_view.confirm(kRemoveTitle,
+                            QStringLiteral("Remove %1?").arg(placeOf(path)),
+                            QStringLiteral("The name was chosen in another branch; this is the "
+                                           "entry of that name in the branch shown."),
+                            QStringLiteral("&Remove")))
+            return;
+        try {
+            Step step{
+                .action = Step::Action::EntryRemoved, .path = path, .kind = m_state.selectedKind};
+            step.trashed = moveToTrash(path);
+            m_history.record(std::move(step));
+        } catch (const NoTrash& noTrash) {
+            if (!m_view.confirm(kRemoveTitle,
+                                QStringLiteral("Remove %1 for good?").arg(placeOf(path)),
+                                QStringLiteral("This drive has no trash (%1), so the entry cannot "
+                                               "be brought back.")
+                                    .arg(noTrash.description()),
+                                QStringLiteral("&Remove for good")))
+                return;
+            deleteEntry(path);
         }
+        rereadFileList();
     } catch (const Failure& failure) {
-        m_view.reportFailure(failure.description(), kCantRemove);
+        m_view.reportFailure(failure.description(), kCantRemove, placeOf(path));
         return;
     }
-    m_opened = {};
+    if (path == m_opened.path)
+        setOpened({});
     setNameBox(QString());
+}
+
+void Browser::removeCurrentBranch()
+{
+    if (isDeeperThanRoot(m_state.dirPath, m_root)) {
+        const QString path = m_state.dirPath;
+        try {
+            removeBranch(path);
+        } catch (const Failure& failure) {
+            m_view.reportFailure(withLeftovers(failure.description(), path), kCantRemove,
+                                 placeOf(path));
+            return;
+        }
+        m_history.record(
+            Step{.action = Step::Action::BranchRemoved, .path = path, .kind = EntryKind::Branch});
+        // The removed folder cannot stay current: its parent becomes the branch, so no list
+        // shows a folder that is gone.
+        setBranchPath(parentPath(path));
+    }
+    setNameBox(QString());
+}
+
+std::optional<QString> Browser::saveFolder(bool& replace)
+{
+    replace = false;
+    if (!nameCarriedOver())
+        return m_state.fileFolder;
+    const QString here = joinPath(m_state.fileFolder, m_state.fnText);
+    const SaveWhereQuestion question{placeOf(joinPath(m_nameFolder, m_state.fnText)),
+                                     placeOf(here), !QFileInfo(m_nameFolder).isDir(),
+                                     QFileInfo::exists(here)};
+    switch (m_view.askSaveWhere(question)) {
+    case SaveWhereAnswer::WhereOpened:
+        if (question.openedGone)
+            return std::nullopt;
+        return m_nameFolder;
+    case SaveWhereAnswer::Here:
+        // The user named this entry: the text is aimed here from now on.
+        replace = question.replacesHere;
+        m_nameFolder = m_state.fileFolder;
+        return m_state.fileFolder;
+    case SaveWhereAnswer::Cancel:
+        break;
+    }
+    return std::nullopt;
 }
 
 void Browser::saveEntry()
 {
     const bool value = m_state.selectedKind == EntryKind::ValueNode;
     QString text;
-    QString path;
+    QString path = entryPath();
+    bool overwrite = false;
     try {
         refuseNameOutsideBranch(m_state.fnText);
-        path = entryPath();
+        const std::optional<QString> folder = saveFolder(overwrite);
+        if (!folder)
+            return;
+        path = joinPath(*folder, m_state.fnText);
         // Only a name Update would make is held to the stricter rules: an entry made elsewhere
         // under such a name is saved where it stands.
         if (!stampOf(path).exists)
@@ -162,16 +287,28 @@ void Browser::saveEntry()
                                                      : targetTextForSaving(m_state.yValueText);
         }
     } catch (const Failure& failure) {
-        m_view.reportFailure(failure.description(), kCantUpdate);
+        m_view.reportFailure(failure.description(), kCantUpdate, placeOf(path));
         return;
     }
 
-    bool overwrite = false;
     for (;;) {
         try {
             const TextEncoding kept = path == m_opened.path ? m_opened.encoding : kHostEncoding;
-            const SavedEntry saved = saveEntryText(path, text, kept, seenAt(path), overwrite);
-            m_opened = OpenedEntry{path, saved.encoding, saved.stamp};
+            SavedEntry saved = saveEntryText(path, text, kept, seenAt(path), overwrite);
+            if (!saved.previous) {
+                m_history.record(Step{.action = Step::Action::EntryMade,
+                                      .path = path,
+                                      .kind = m_state.selectedKind,
+                                      .left = saved.stamp});
+            } else if (*saved.previous != saved.bytes) {
+                m_history.record(Step{.action = Step::Action::EntryUpdated,
+                                      .path = path,
+                                      .kind = m_state.selectedKind,
+                                      .before = std::move(*saved.previous),
+                                      .after = std::move(saved.bytes),
+                                      .left = saved.stamp});
+            }
+            setOpened(OpenedEntry{path, saved.encoding, saved.stamp});
             // What the boxes hold is what is on disk now.
             m_state.xValueEdited = false;
             m_state.yValueEdited = false;
@@ -182,13 +319,13 @@ void Browser::saveEntry()
                 overwrite = true;
                 continue;
             case StaleAnswer::Reload:
-                reloadEntry();
+                reloadEntry(path);
                 return;
             case StaleAnswer::Cancel:
                 return;
             }
         } catch (const Failure& failure) {
-            m_view.reportFailure(failure.description(), kCantUpdate);
+            m_view.reportFailure(failure.description(), kCantUpdate, placeOf(path));
             return;
         }
     }
@@ -199,25 +336,40 @@ bool Browser::settleTypedText()
     if (!hasTypedText())
         return true;
     const QString chosen = m_state.fnText;
+    const QString chosenFolder = m_nameFolder;
     const QString description =
-        m_typedFor.isEmpty()
+        m_typedFor.name.isEmpty()
             ? QStringLiteral("The boxes hold changes not saved with Update.")
-            : QStringLiteral("%1 has changes not saved with Update.").arg(m_typedFor);
+            : QStringLiteral("%1 has changes not saved with Update.")
+                  .arg(placeOf(joinPath(m_typedFor.folder, m_typedFor.name)));
     switch (m_view.askUnsavedText(description, kUnsavedChanges)) {
     case UnsavedAnswer::Discard:
         return true;
     case UnsavedAnswer::Save:
-        setNameBox(m_typedFor);
+        setNameBox(m_typedFor.name);
+        m_nameFolder = m_typedFor.folder;
         saveEntry();
         if (hasTypedText())
             return false; // not saved: it failed, or the user chose to keep it at a question
         setNameBox(chosen);
+        m_nameFolder = chosenFolder;
         return true;
     case UnsavedAnswer::Cancel:
-        setNameBox(m_typedFor);
+        setNameBox(m_typedFor.name);
+        m_nameFolder = m_typedFor.folder;
         return false;
     }
     return false;
+}
+
+QString Browser::placeOf(const QString& path) const
+{
+    if (path.size() > m_root.size() && path.startsWith(m_root + kSeparator)) {
+        QString place = path.mid(m_root.size() + kSeparator.size());
+        place.replace(kSeparator, QStringLiteral("/"));
+        return place;
+    }
+    return path == m_root ? lastComponent(m_root) : path;
 }
 
 } // namespace zorbelt

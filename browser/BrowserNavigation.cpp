@@ -55,16 +55,22 @@ void Browser::selectEntry(const QString& name)
 
 void Browser::openEntry()
 {
+    openEntryAt(entryPath());
+}
+
+void Browser::openEntryAt(const QString& path)
+{
     emptyValueBox();
     emptyTargetBox();
+    setOpened({});
 
     QStringList items;
     try {
-        EntryContent content = readEntry(entryPath());
+        EntryContent content = readEntry(path);
         items = std::move(content.items);
-        m_opened = OpenedEntry{entryPath(), content.encoding, std::move(content.stamp)};
+        setOpened(OpenedEntry{path, content.encoding, std::move(content.stamp)});
     } catch (const Failure& failure) {
-        m_view.reportFailure(failure.description(), kCantOpenNode);
+        m_view.reportFailure(failure.description(), kCantOpenNode, placeOf(path));
         return;
     }
 
@@ -100,24 +106,35 @@ void Browser::showValueItems(QStringList items)
     m_view.showField(Field::Value);
 }
 
-void Browser::reloadEntry()
+void Browser::reloadEntry(const QString& path)
 {
     // Not the stamp, which throws where the folder cannot be searched: this runs while a save's
     // question is answered, and an entry that cannot be told apart from gone is shown as gone.
-    if (QFileInfo::exists(entryPath())) {
-        openEntry();
+    if (QFileInfo::exists(path)) {
+        openEntryAt(path);
         return;
     }
     // Gone: what is on disk is nothing, and the list says so too.
-    m_opened = {};
+    setOpened({});
     emptyValueBox();
     rereadFileList();
+}
+
+void Browser::setOpened(OpenedEntry opened)
+{
+    m_opened = std::move(opened);
+    const QString place = m_opened.path.isEmpty() ? QString() : placeOf(m_opened.path);
+    if (place == m_state.openedPlace)
+        return;
+    m_state.openedPlace = place;
+    m_view.showField(Field::Opened);
 }
 
 void Browser::emptyValueBox()
 {
     m_state.xValueText.clear();
     m_state.xValueLines.reset();
+    m_state.xValueNote.clear();
     m_state.xValueEdited = false;
     m_view.showField(Field::Value);
 }
@@ -142,10 +159,11 @@ void Browser::resolveIntoBox(const LinkRequest& request)
         // command is rewriting.
         emptyValueBox();
     }
-    LinkValue value{std::move(m_state.xValueText), std::move(m_state.xValueLines)};
+    LinkValue value{std::move(m_state.xValueText), std::move(m_state.xValueLines), {}};
     zorbelt::resolveLink(request, value, m_services);
     m_state.xValueText = std::move(value.text);
     m_state.xValueLines = std::move(value.lines);
+    m_state.xValueNote = std::move(value.failure);
     // A file link's lines are the file's as it goes on changing; other kinds show one run.
     m_followedFile =
         request.kind == EntryKind::FileLink && m_state.xValueLines ? request.target : QString();

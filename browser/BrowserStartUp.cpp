@@ -32,7 +32,7 @@ bool Browser::startUp()
         try {
             createBranch(m_root);
         } catch (const Failure& failure) {
-            m_view.reportFailure(failure.description(), kCantAdd);
+            m_view.reportFailure(failure.description(), kCantAdd, m_root);
             return false;
         }
     }
@@ -74,6 +74,7 @@ void Browser::clearFields()
     emptyValueBox();
     emptyTargetBox();
     setNameBox(QString());
+    setOpened({}); // the boxes hold no entry now
 }
 
 void Browser::setFileFolder(const QString& folder)
@@ -107,6 +108,7 @@ void Browser::rereadFileList()
 void Browser::setNameBox(const QString& text)
 {
     m_state.fnText = text;
+    m_nameFolder = m_state.fileFolder;
     m_view.showField(Field::Name);
 }
 

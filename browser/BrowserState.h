@@ -44,6 +44,8 @@ struct BrowserState
     std::shared_ptr<const TextLines> xValueLines;
     /// xValue: the user typed into it since it last showed an entry's content
     bool xValueEdited = false;
+    /// xValue: why the last refresh failed, shown greyed below what it got; never a value
+    QString xValueNote;
     bool xValueEnabled = true;
     bool xValueLocked = false;
     BoxColour xValueColour = BoxColour::WindowBackground;
@@ -55,6 +57,10 @@ struct BrowserState
             enabled[kindIndex(info.kind)] = info.startsEnabled;
         return enabled;
     }();
+
+    /// The entry the boxes hold, as a place in the catalogue ("Contacts/Anna.Node"); empty while
+    /// none is open. The caption names it.
+    QString openedPlace;
 
     bool lvap = false; ///< "Load via associated program"
     bool freshenEnabled = true;

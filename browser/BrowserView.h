@@ -15,6 +15,7 @@ enum class Field
     Value,    ///< xValueText, xValueLines, xValueEnabled, xValueLocked, xValueColour
     Kinds,    ///< selectedKind, kindEnabled
     Buttons,  ///< freshenEnabled, updateEnabled
+    Opened,   ///< openedPlace: which entry the boxes hold
 };
 
 /// What the user chose when a save found the entry changed by someone else.
@@ -33,6 +34,23 @@ enum class UnsavedAnswer
     Cancel,  ///< keep it and stay
 };
 
+/// Where the user chose to save text opened in another branch than the one shown.
+enum class SaveWhereAnswer
+{
+    WhereOpened, ///< the entry the text was opened from
+    Here,        ///< the branch shown, under the same name
+    Cancel,      ///< write nothing
+};
+
+/// @brief What the browser tells the user before a save whose text came from another branch.
+struct SaveWhereQuestion
+{
+    QString opened;     ///< the entry the text was opened from, as a place in the catalogue
+    QString here;       ///< the same name in the branch shown
+    bool openedGone;    ///< the branch it was opened from is gone: only Here or Cancel
+    bool replacesHere;  ///< an entry of that name stands here, which Here would replace
+};
+
 /// @brief How the browser reaches the window: it never touches a control itself.
 class BrowserView
 {
@@ -43,14 +61,23 @@ public:
     virtual void showField(Field field) = 0;
     /// Put the name box's caret where BrowserState::fnCaret says.
     virtual void placeCaret() = 0;
-    /// A command failed: show description under title, with a stop icon and one OK button.
-    virtual void reportFailure(const QString& description, const QString& title) = 0;
+    /// A command failed: show description under title, with a stop icon and one OK button;
+    /// aimedAt names the entry or branch the command was aimed at (may be empty).
+    virtual void reportFailure(const QString& description, const QString& title,
+                               const QString& aimedAt) = 0;
     /// A save found the entry not as it was opened (description says how): what now? Cancel is
     /// the default and what closing the question means.
     virtual StaleAnswer askStaleEntry(const QString& description, const QString& title) = 0;
     /// What the user asked for next would drop text typed and not saved (description names the
     /// entry): save, drop, or stay? Cancel is what closing the question means.
     virtual UnsavedAnswer askUnsavedText(const QString& description, const QString& title) = 0;
+    /// A command is about to act where the user may not expect it, or for good: question says
+    /// what it would do, detail why it asks, action is the caption of the button that goes on.
+    /// Cancel is the default and what closing the question means.
+    virtual bool confirm(const QString& title, const QString& question, const QString& detail,
+                         const QString& action) = 0;
+    /// The text in the boxes was opened in another branch than the one shown: save it where?
+    virtual SaveWhereAnswer askSaveWhere(const SaveWhereQuestion& question) = 0;
     /// The database folder is missing: may it be created? No ends the program.
     virtual bool confirmCreateDatabase(const QString& path) = 0;
 };

@@ -52,6 +52,14 @@ public:
     /// True once the task has ended (or never started). May wait a short slice before answering,
     /// so a caller that polls it in a loop does not spin a core.
     virtual bool taskFinished(TaskId task) = 0;
+
+    /// Once a task has finished: why it failed, in its own words where it gave any (what it
+    /// wrote to its error output), else its exit status; empty when it succeeded.
+    virtual QString taskFailure(TaskId task)
+    {
+        Q_UNUSED(task);
+        return {};
+    }
 };
 
 } // namespace zorbelt

@@ -22,8 +22,12 @@ void waitForTask(CommandLauncher& launcher, TaskId task)
 void runAndLoad(const CommandLine& command, const LinkRequest& request, LinkValue& value,
                 LinkServices& services)
 {
-    waitForTask(services.launcher, services.launcher.launch(command));
+    const TaskId task = services.launcher.launch(command);
+    waitForTask(services.launcher, task);
+    const QString failed = services.launcher.taskFailure(task);
+    // What the command did print is shown too: a failing command's output often says why.
     loadTextFile(captureFile(services.programDirectory), request.lvap, value, services);
+    value.failure = failed;
 }
 
 } // namespace
@@ -56,8 +60,9 @@ void resolveLink(const LinkRequest& request, LinkValue& value, LinkServices& ser
         case EntryKind::Branch:
             break;
         }
-    } catch (const Failure&) {
-        // A refresh fails silently; the value box keeps what it held at that moment.
+    } catch (const Failure& failure) {
+        // No message box: the value box keeps what it held at that moment, and says why below.
+        value.failure = failure.description();
     }
 }
 

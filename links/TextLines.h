@@ -58,11 +58,14 @@ struct LinkValue
 {
     QString text; ///< CR LF line ends
     std::shared_ptr<const TextLines> lines;
+    /// Why the refresh failed, in words for the user; not a value, never copied.
+    QString failure = {};
 
     void clear()
     {
         text.clear();
         lines.reset();
+        failure.clear();
     }
     bool isEmpty() const { return text.isEmpty() && (!lines || lines->lineCount() == 0); }
     /// The lines, then the text, as one text with CR LF line ends: for copying and for tests.

@@ -3,6 +3,7 @@
 
 #include "links/FileLines.h"
 #include "links/LineIndex.h"
+#include "links/ProgramFiles.h"
 #include "links/TextSource.h"
 #include "store/Failure.h"
 #include "store/TextEncoding.h"
@@ -167,6 +168,7 @@ void loadTextFile(const QString& path, bool lvap, LinkValue& value, LinkServices
             return;
         message = kLoadTimeout;
     }
+    refuseProgramFile(path);
     services.launcher.launch(startCommand(path));
     value.lines.reset();
     value.text = message;

@@ -54,9 +54,9 @@ TaskId HostLauncher::launch(const CommandLine& command)
 TaskId HostLauncher::start(QProcess* process, const QString& capture)
 {
     process->setStandardOutputFile(capture, QIODevice::Truncate);
-    // Nothing reads the command's other channels, so none may fill a pipe and stall it.
+    // Nothing is typed into a command. Its error output is read as it comes (so it never fills
+    // a pipe and stalls the command) and its end kept: it says why a refresh failed.
     process->setStandardInputFile(QProcess::nullDevice());
-    process->setStandardErrorFile(QProcess::nullDevice());
     process->start();
     // A command that never ran must not count as finished: the capture file would still hold
     // an earlier run's output, shown as if it were this one's.
@@ -78,11 +78,38 @@ bool HostLauncher::taskFinished(TaskId task)
     if (process->state() != QProcess::NotRunning)
         process->waitForFinished(50);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    takeErrorOutput(task, process);
     if (process->state() != QProcess::NotRunning)
         return false;
+    QString failure;
+    if (process->exitStatus() == QProcess::CrashExit) {
+        failure = QStringLiteral("The command ended abnormally (%1).").arg(process->errorString());
+    } else if (process->exitCode() != 0) {
+        failure = QString::fromLocal8Bit(m_errorOutput.value(task)).trimmed();
+        if (failure.isEmpty())
+            failure = QStringLiteral("The command ended with exit status %1.")
+                          .arg(process->exitCode());
+    }
+    m_failures.insert(task, failure);
+    m_errorOutput.remove(task);
     m_tasks.remove(task);
     delete process;
     return true;
+}
+
+void HostLauncher::takeErrorOutput(TaskId task, QProcess* process)
+{
+    // A command that writes its errors without end keeps only the last few lines' worth.
+    constexpr qsizetype kKept = 4096;
+    QByteArray& kept = m_errorOutput[task];
+    kept += process->readAllStandardError();
+    if (kept.size() > kKept)
+        kept.remove(0, kept.size() - kKept);
+}
+
+QString HostLauncher::taskFailure(TaskId task)
+{
+    return m_failures.take(task);
 }
 
 } // namespace zorbelt

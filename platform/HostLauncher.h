@@ -28,13 +28,20 @@ public:
     /// Waits a short slice for the task, then lets the window repaint (no user input is taken),
     /// so a caller polling in a loop neither spins a core nor leaves a frozen window.
     bool taskFinished(TaskId task) override;
+    QString taskFailure(TaskId task) override;
 
 private:
     /// Starts a process whose output goes to the capture file, and keeps it by task number.
     /// Throws Failure when it does not start (no such program, a capture file it cannot write).
     TaskId start(QProcess* process, const QString& capture);
 
+    /// Keeps the end of what the task wrote to its error output, bounded.
+    void takeErrorOutput(TaskId task, QProcess* process);
+
     QHash<TaskId, QProcess*> m_tasks;
+    /// How each finished task failed ("" when it did not), until asked once.
+    QHash<TaskId, QString> m_failures;
+    QHash<TaskId, QByteArray> m_errorOutput;
     TaskId m_next = 1;
 };
 

@@ -31,10 +31,13 @@ QString HostSettings::getSetting(const QString& application, const QString& sect
     // holds it instead.
     QFile file(settings.fileName());
     if (!file.open(QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("No setting %1 for %2.").arg(name, application));
+        throw Failure(QStringLiteral("No settings file %1 (%2)").arg(file.fileName(),
+                                                                      file.errorString()));
     const std::optional<QString> value = iniValue(file.readAll(), section, key);
-    if (!value)
-        throw Failure(QStringLiteral("No setting %1 for %2.").arg(name, application));
+    if (!value) {
+        throw Failure(
+            QStringLiteral("No key %1 in [%2] of %3").arg(key, section, file.fileName()));
+    }
     return *value;
 #endif
 }

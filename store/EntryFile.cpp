@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 namespace zorbelt {
 
 namespace {
@@ -36,11 +38,16 @@ SavedEntry writeEntryText(const QString& path, const QString& text, TextEncoding
     SavedEntry saved;
     saved.stamp = withContent(replaceFileContent(path, encoded.bytes), encoded.bytes);
     saved.encoding = encoded.encoding;
+    saved.bytes = std::move(encoded.bytes);
     return saved;
 }
 
-SavedEntry saveEntryText(const QString& path, const QString& text, TextEncoding encoding,
-                         const FileStamp& seen, bool overwrite)
+namespace {
+
+// The check, what the save replaces and the write, all under the folder's lock: what is kept as
+// "previous" is exactly what the write replaced.
+SavedEntry checkedSave(const QString& path, const FileStamp& seen, bool overwrite,
+                       const std::function<SavedEntry()>& write)
 {
     const FolderLock lock(folderOf(path));
     if (!overwrite) {
@@ -48,7 +55,34 @@ SavedEntry saveEntryText(const QString& path, const QString& text, TextEncoding 
         if (change != DiskChange::None)
             throw StaleEntry(staleDescription(change, lastComponent(path)));
     }
-    return writeEntryText(path, text, encoding);
+    std::optional<QByteArray> previous;
+    QFile old(path);
+    if (old.open(QIODevice::ReadOnly))
+        previous = old.readAll();
+    old.close();
+    SavedEntry saved = write();
+    saved.previous = std::move(previous);
+    return saved;
+}
+
+} // namespace
+
+SavedEntry saveEntryText(const QString& path, const QString& text, TextEncoding encoding,
+                         const FileStamp& seen, bool overwrite)
+{
+    return checkedSave(path, seen, overwrite, [&] { return writeEntryText(path, text, encoding); });
+}
+
+SavedEntry saveEntryBytes(const QString& path, const QByteArray& bytes, const FileStamp& seen,
+                          bool overwrite)
+{
+    return checkedSave(path, seen, overwrite, [&] {
+        SavedEntry saved;
+        saved.stamp = withContent(replaceFileContent(path, bytes), bytes);
+        saved.encoding = detectEncoding(bytes.constData(), bytes.size());
+        saved.bytes = bytes;
+        return saved;
+    });
 }
 
 FileStamp createEntry(const QString& path)

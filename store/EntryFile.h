@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace zorbelt {
 
 /// @brief What a save wrote: the encoding chosen and the entry as it now stands on disk.
@@ -14,6 +16,9 @@ struct SavedEntry
 {
     TextEncoding encoding = kHostEncoding;
     FileStamp stamp;
+    QByteArray bytes; ///< what was written
+    /// What the save replaced, byte for byte; nothing when it made the entry.
+    std::optional<QByteArray> previous;
 };
 
 /// Replaces the file's content with text followed by CR LF, in `encoding` (the one the entry was
@@ -38,12 +43,18 @@ public:
 SavedEntry saveEntryText(const QString& path, const QString& text, TextEncoding encoding,
                          const FileStamp& seen, bool overwrite);
 
+/// saveEntryText for bytes exactly as they are to stand on disk (an undo puts back what an
+/// Update replaced): the same check, lock and safe replacement.
+SavedEntry saveEntryBytes(const QString& path, const QByteArray& bytes, const FileStamp& seen,
+                          bool overwrite);
+
 /// Creates a new entry holding "[New]" (plain ASCII, the same in every encoding). Refuses a name
 /// that already exists ("File exists") rather than emptying what the user had there. Returns
 /// the new entry's stamp, digest included.
 FileStamp createEntry(const QString& path);
 
-/// Deletes the entry file; fails if it is missing, is a folder or cannot be deleted.
+/// Deletes the entry file for good; fails if it is missing, is a folder or cannot be deleted.
+/// Remove uses the trash where the drive has one.
 void deleteEntry(const QString& path);
 
 } // namespace zorbelt

@@ -64,6 +64,15 @@ void LinkView::setLines(std::shared_ptr<const TextLines> lines)
     notifyAccessible();
 }
 
+void LinkView::setNote(const QString& note)
+{
+    if (note == m_note)
+        return;
+    m_note = note;
+    updateScrollBars();
+    viewport()->update();
+}
+
 void LinkView::linesChanged()
 {
     QScrollBar* bar = verticalScrollBar();
@@ -202,7 +211,9 @@ int LinkView::shownLineCount() const
 void LinkView::updateScrollBars()
 {
     const int page = shownLineCount();
-    verticalScrollBar()->setRange(0, int(std::max<qint64>(0, reachable(lineCount()) - page)));
+    // The note takes a row of its own after the last line, so scrolling to the end shows it.
+    const qint64 rows = lineCount() + (m_note.isEmpty() ? 0 : 1);
+    verticalScrollBar()->setRange(0, int(std::max<qint64>(0, reachable(rows) - page)));
     verticalScrollBar()->setPageStep(page);
     const qint64 longest = m_lines ? m_lines->longestLine() : 0;
     const qint64 width = longest * fontMetrics().averageCharWidth() + 4;
@@ -288,6 +299,13 @@ void LinkView::paintEvent(QPaintEvent*)
         layout->draw(&painter, QPointF(left, top), ranges);
         if (hasFocus() && index == m_cursor.line)
             layout->drawCursor(&painter, QPointF(left, top), int(m_cursor.column));
+    }
+    const qint64 noteRow = lineCount() - first;
+    if (!m_note.isEmpty() && noteRow >= 0 && noteRow <= shownLineCount()) {
+        painter.setPen(colours.color(QPalette::PlaceholderText));
+        const int top = int(noteRow) * height;
+        painter.drawText(QRect(2, top, viewport()->width() - 4, viewport()->height() - top),
+                         Qt::TextWordWrap, m_note);
     }
 }
 

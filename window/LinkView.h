@@ -28,6 +28,10 @@ public:
     /// its line, or stays at the end when it was there, as `tail -f` does.
     void linesChanged();
     const std::shared_ptr<const TextLines>& lines() const { return m_lines; }
+    /// A line of the view's own below the lines, greyed as a placeholder is (why a refresh
+    /// failed): not part of the text, so never selected or copied.
+    void setNote(const QString& note);
+    const QString& note() const { return m_note; }
     /// The most a copy takes.
     static constexpr qsizetype kMaxCopyCharacters = qsizetype(32) << 20;
 
@@ -87,6 +91,7 @@ private:
     QString readSelection(bool* cut) const;
 
     std::shared_ptr<const TextLines> m_lines;
+    QString m_note;
     Position m_anchor;
     Position m_cursor;
     QString m_heardText; ///< the shown text as assistive tools last heard it

@@ -307,6 +307,26 @@ void Window::connectControls()
     keyFor(kUpdateKey, m_update);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
             &Window::openFind);
+    // In a text box these keys are the box's own undo: an editable box takes them first.
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this,
+            [this] { undoOrRedo(true); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this),
+            &QShortcut::activated, this, [this] { undoOrRedo(false); });
+}
+
+void Window::undoOrRedo(bool undo)
+{
+    run(
+        [&] {
+            if (undo)
+                m_browser->undo();
+            else
+                m_browser->redo();
+        },
+        true);
+    const QString& name = m_browser->state().fnText;
+    if (!name.isEmpty())
+        m_file->showCurrent(name);
 }
 
 FindWindow* Window::findWindow()
@@ -439,7 +459,21 @@ void Window::showField(Field field)
         m_freshen->setEnabled(s.freshenEnabled);
         m_update->setEnabled(s.updateEnabled);
         break;
+    case Field::Opened:
+        showOpened();
+        break;
     }
+}
+
+void Window::showOpened()
+{
+    const QString& place = m_browser->state().openedPlace;
+    // No application display name is set: Qt would append it to every caption.
+    setWindowTitle(place.isEmpty() ? QStringLiteral("Zorbelt")
+                                   : QStringLiteral("Zorbelt \u2014 %1").arg(place));
+    const QString description = place.isEmpty() ? QString() : place;
+    m_xValue->setAccessibleDescription(description);
+    m_linkView->setAccessibleDescription(description);
 }
 
 void Window::showTarget()
@@ -502,6 +536,7 @@ void Window::showValue()
 void Window::showLinkValue()
 {
     const BrowserState& s = m_browser->state();
+    m_linkView->setNote(s.xValueNote);
     if (s.xValueLines) {
         if (m_linkView->lines() != s.xValueLines)
             m_linkView->setLines(s.xValueLines);
@@ -534,15 +569,74 @@ void Window::placeCaret()
     m_fn->setCursorPosition(m_browser->state().fnCaret);
 }
 
-void Window::reportFailure(const QString& description, const QString& title)
+void Window::reportFailure(const QString& description, const QString& title,
+                           const QString& aimedAt)
 {
     if (failureSeam) {
         failureSeam(description, title);
         return;
     }
+    QMessageBox box(QMessageBox::Critical, title, description, QMessageBox::Ok, this);
+    if (!aimedAt.isEmpty())
+        box.setInformativeText(aimedAt);
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    QMessageBox::critical(this, title, description, QMessageBox::Ok);
+    box.exec();
     QApplication::restoreOverrideCursor();
+}
+
+bool Window::confirm(const QString& title, const QString& question, const QString& detail,
+                     const QString& action)
+{
+    if (confirmSeam)
+        return confirmSeam(question);
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, this);
+    box.setInformativeText(detail);
+    QPushButton* go = box.addButton(action, QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    box.exec();
+    QApplication::restoreOverrideCursor();
+    return box.clickedButton() == go;
+}
+
+SaveWhereAnswer Window::askSaveWhere(const SaveWhereQuestion& question)
+{
+    if (saveWhereSeam)
+        return saveWhereSeam(question);
+    const QString text =
+        question.openedGone
+            ? QStringLiteral("The text was opened from %1, whose branch is gone. Save it here?")
+                  .arg(question.opened)
+            : QStringLiteral("The text was opened from %1, and another branch is shown. Where "
+                             "should it be saved?")
+                  .arg(question.opened);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Update"), text, QMessageBox::NoButton,
+                    this);
+    box.setInformativeText(question.replacesHere
+                               ? QStringLiteral("Saving here replaces %1.").arg(question.here)
+                               : QStringLiteral("Saving here makes a new entry, %1.")
+                                     .arg(question.here));
+    QPushButton* there = nullptr;
+    if (!question.openedGone)
+        there = box.addButton(QStringLiteral("Save &there, in %1").arg(question.opened),
+                              QMessageBox::AcceptRole);
+    QPushButton* here = box.addButton(question.replacesHere
+                                          ? QStringLiteral("&Replace %1").arg(question.here)
+                                          : QStringLiteral("Save &here as %1").arg(question.here),
+                                      QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    box.exec();
+    QApplication::restoreOverrideCursor();
+    if (there && box.clickedButton() == there)
+        return SaveWhereAnswer::WhereOpened;
+    if (box.clickedButton() == here)
+        return SaveWhereAnswer::Here;
+    return SaveWhereAnswer::Cancel;
 }
 
 StaleAnswer Window::askStaleEntry(const QString& description, const QString& title)

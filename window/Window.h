@@ -57,11 +57,18 @@ public:
     std::function<bool(const QString& path)> createDatabaseSeam;
     std::function<StaleAnswer(const QString& description, const QString& title)> staleEntrySeam;
     std::function<UnsavedAnswer(const QString& description, const QString& title)> unsavedTextSeam;
+    /// Answers confirm(): gets the question, says whether to go on.
+    std::function<bool(const QString& question)> confirmSeam;
+    std::function<SaveWhereAnswer(const SaveWhereQuestion& question)> saveWhereSeam;
 
     // BrowserView
     void showField(Field field) override;
     void placeCaret() override;
-    void reportFailure(const QString& description, const QString& title) override;
+    void reportFailure(const QString& description, const QString& title,
+                       const QString& aimedAt) override;
+    bool confirm(const QString& title, const QString& question, const QString& detail,
+                 const QString& action) override;
+    SaveWhereAnswer askSaveWhere(const SaveWhereQuestion& question) override;
     StaleAnswer askStaleEntry(const QString& description, const QString& title) override;
     UnsavedAnswer askUnsavedText(const QString& description, const QString& title) override;
     bool confirmCreateDatabase(const QString& path) override;
@@ -97,6 +104,11 @@ private:
     void showValue();
     void showLinkValue();
     void showTarget();
+    /// The caption and the value box's description name the entry the boxes hold.
+    void showOpened();
+    /// Ctrl+Z and Ctrl+Shift+Z outside the text boxes: the browser's undo or redo, then the
+    /// entry it acted on chosen in the list.
+    void undoOrRedo(bool undo);
     void setBoxColour(QWidget* box, BoxColour colour);
 
     std::unique_ptr<Browser> m_browser;

@@ -10,6 +10,7 @@ struct FailureReport
 {
     QString description;
     QString title;
+    QString aimedAt = {}; ///< the entry or branch the command was aimed at
 };
 
 } // namespace zorbelt::test

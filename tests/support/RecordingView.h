@@ -37,9 +37,27 @@ public:
             onShow(field);
     }
     void placeCaret() override { ++caretPlacements; }
-    void reportFailure(const QString& description, const QString& title) override
+    void reportFailure(const QString& description, const QString& title,
+                       const QString& aimedAt) override
     {
-        failures.append({description, title});
+        failures.append({description, title, aimedAt});
+    }
+    /// Before Remove acts on a name carried over from another branch, or for good, and before an
+    /// undo writes over a change or onto a taken name: each question is kept, answered with this.
+    bool confirmAnswer = false;
+    QStringList confirmQuestions;
+    bool confirm(const QString&, const QString& question, const QString&, const QString&) override
+    {
+        confirmQuestions.append(question);
+        return confirmAnswer;
+    }
+    /// A save of text opened in another branch: where to; each question is kept.
+    SaveWhereAnswer saveWhereAnswer = SaveWhereAnswer::Cancel;
+    QList<SaveWhereQuestion> saveWhereQuestions;
+    SaveWhereAnswer askSaveWhere(const SaveWhereQuestion& question) override
+    {
+        saveWhereQuestions.append(question);
+        return saveWhereAnswer;
     }
     StaleAnswer askStaleEntry(const QString& description, const QString& title) override
     {

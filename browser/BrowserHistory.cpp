@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Undo and redo of the commands that changed the catalogue: no slip of the user's is final, and
+// no undo writes over what someone else did meanwhile without asking.
+#include "browser/Browser.h"
+
+#include "store/Branches.h"
+#include "store/EntryFile.h"
+#include "store/Failure.h"
+#include "store/Names.h"
+#include "store/Paths.h"
+#include "store/Trash.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace zorbelt {
+
+namespace {
+
+const QString kUndo = QStringLiteral("Undo");
+const QString kRedo = QStringLiteral("Redo");
+
+// The entry at path as it stands now, its bytes read: what a later undo or redo compares with.
+FileStamp seenNow(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(file.errorString());
+    return withContent(stampOf(path), file.readAll());
+}
+
+// A free name beside path for an entry brought back while another took its name: "Shopping
+// (2).Node", so it keeps its kind.
+QString freeNameBeside(const QString& path)
+{
+    const QString folder = folderOf(path);
+    const QString name = lastComponent(path);
+    const QString base = baseName(name);
+    const QString rest = name.mid(base.size());
+    for (int n = 2;; ++n) {
+        const QString candidate = joinPath(folder, QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(rest));
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
+bool isBranchStep(const Step& step)
+{
+    return step.action == Step::Action::BranchMade || step.action == Step::Action::BranchRemoved;
+}
+
+} // namespace
+
+void Browser::undo()
+{
+    if (!m_history.canUndo() || !settleTypedText())
+        return;
+    Step& step = m_history.toUndo();
+    try {
+        if (undoStep(step))
+            m_history.undone();
+    } catch (const Failure& failure) {
+        m_view.reportFailure(failure.description(), kCantUndo, placeOf(step.path));
+    }
+}
+
+void Browser::redo()
+{
+    if (!m_history.canRedo() || !settleTypedText())
+        return;
+    Step& step = m_history.toRedo();
+    try {
+        if (redoStep(step))
+            m_history.redone();
+    } catch (const Failure& failure) {
+        m_view.reportFailure(failure.description(), kCantRedo, placeOf(step.path));
+    }
+}
+
+bool Browser::undoStep(Step& step)
+{
+    switch (step.action) {
+    case Step::Action::EntryMade:
+        return putAway(step, kUndo);
+    case Step::Action::EntryRemoved:
+        return bringBack(step, kUndo);
+    case Step::Action::EntryUpdated:
+        return writeBack(step, step.before, kUndo);
+    case Step::Action::BranchMade:
+        removeBranch(step.path);
+        showWhere(step, false);
+        return true;
+    case Step::Action::BranchRemoved:
+        createBranch(step.path);
+        showWhere(step, true);
+        return true;
+    }
+    return false;
+}
+
+bool Browser::redoStep(Step& step)
+{
+    switch (step.action) {
+    case Step::Action::EntryMade:
+        return bringBack(step, kRedo);
+    case Step::Action::EntryRemoved:
+        return putAway(step, kRedo);
+    case Step::Action::EntryUpdated:
+        return writeBack(step, step.after, kRedo);
+    case Step::Action::BranchMade:
+        createBranch(step.path);
+        showWhere(step, true);
+        return true;
+    case Step::Action::BranchRemoved:
+        removeBranch(step.path);
+        showWhere(step, false);
+        return true;
+    }
+    return false;
+}
+
+bool Browser::putAway(Step& step, const QString& title)
+{
+    const DiskChange change = compareWithDisk(step.path, step.left);
+    if (change == DiskChange::Removed)
+        throw Failure(QStringLiteral("%1 is no longer there.").arg(placeOf(step.path)));
+    if (change != DiskChange::None &&
+        !m_view.confirm(title,
+                        QStringLiteral("%1 was changed on disk since. Move it to the trash anyway?")
+                            .arg(placeOf(step.path)),
+                        QStringLiteral("Another program or window wrote it after this window "
+                                       "did; from the trash it can still be restored."),
+                        QStringLiteral("&Move to trash")))
+        return false;
+    step.trashed = moveToTrash(step.path);
+    if (step.path == m_opened.path)
+        setOpened({});
+    showWhere(step, false);
+    return true;
+}
+
+bool Browser::bringBack(Step& step, const QString& title)
+{
+    QString to = step.path;
+    if (QFileInfo::exists(to)) {
+        const QString other = freeNameBeside(to);
+        if (!m_view.confirm(title,
+                            QStringLiteral("%1 is taken: another entry stands under that name now. "
+                                           "Restore it as %2?")
+                                .arg(placeOf(to), lastComponent(other)),
+                            QStringLiteral("The entry that took the name stays as it is."),
+                            QStringLiteral("Restore as %1").arg(lastComponent(other))))
+            return false;
+        to = other;
+    }
+    restoreFromTrash(step.trashed, to);
+    step.path = to;
+    step.trashed = {};
+    step.left = seenNow(to);
+    showWhere(step, true);
+    return true;
+}
+
+bool Browser::writeBack(Step& step, const QByteArray& bytes, const QString& title)
+{
+    const QString failureTitle = title == kUndo ? kCantUndo : kCantRedo;
+    bool overwrite = false;
+    for (;;) {
+        try {
+            step.left = saveEntryBytes(step.path, bytes, step.left, overwrite).stamp;
+            break;
+        } catch (const StaleEntry& stale) {
+            switch (m_view.askStaleEntry(stale.description(), failureTitle)) {
+            case StaleAnswer::Overwrite:
+                overwrite = true;
+                continue;
+            case StaleAnswer::Reload:
+                showWhere(step, true);
+                openEntryAt(step.path);
+                return false;
+            case StaleAnswer::Cancel:
+                return false;
+            }
+        }
+    }
+    const bool shown = step.path == m_opened.path;
+    showWhere(step, true);
+    // The box that held the entry shows what it holds now.
+    if (shown && step.kind == m_state.selectedKind)
+        openEntryAt(step.path);
+    return true;
+}
+
+void Browser::showWhere(const Step& step, bool stands)
+{
+    QString branch = step.path;
+    if (!isBranchStep(step) || !stands)
+        branch = parentPath(step.path);
+    if (branch == m_state.dirPath) {
+        // The same branch: only what changed in it is read again.
+        if (isBranchStep(step))
+            rereadBranches();
+        else
+            rereadFileList();
+    } else {
+        setBranchPath(branch);
+    }
+    if (isBranchStep(step))
+        return;
+    if (m_state.selectedKind != step.kind && m_state.isKindEnabled(step.kind))
+        selectKind(step.kind);
+    setNameBox(stands ? lastComponent(step.path) : QString());
+}
+
+} // namespace zorbelt

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "store/EntryKind.h"
+#include "store/FileStamp.h"
+#include "store/Trash.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace zorbelt {
+
+/// @brief One command of the window's that changed the catalogue, with what it takes to undo it
+/// and to do it again.
+struct Step
+{
+    enum class Action
+    {
+        EntryMade,     ///< Add, or an Update that made a new entry
+        EntryRemoved,  ///< Remove: the entry is in the trash
+        EntryUpdated,  ///< Update over an entry that was there
+        BranchMade,    ///< Branch Add
+        BranchRemoved, ///< Branch Remove
+    };
+
+    Action action = Action::EntryMade;
+    QString path;                          ///< the entry or branch
+    EntryKind kind = EntryKind::ValueNode; ///< the kind selected when it was done
+    /// Where the entry is while it is in the trash: after a Remove, after an undone Add.
+    TrashedFile trashed = {};
+    QByteArray before = {}; ///< EntryUpdated: the bytes it replaced
+    QByteArray after = {};  ///< EntryUpdated: the bytes it wrote
+    /// The entry as this step, or its last undo or redo, left it on disk: an undo or a redo
+    /// writes over nothing else unasked.
+    FileStamp left = {};
+};
+
+/// @brief The commands of this run that can be undone, and those undone that can be done again.
+///
+/// A new command drops what was undone: redo follows undo only.
+class History
+{
+public:
+    void record(Step step)
+    {
+        m_steps.resize(m_done);
+        m_steps.append(std::move(step));
+        if (m_steps.size() > kMostSteps)
+            m_steps.removeFirst();
+        m_done = m_steps.size();
+    }
+
+    bool canUndo() const { return m_done > 0; }
+    bool canRedo() const { return m_done < m_steps.size(); }
+    /// The step an undo would take back.
+    Step& toUndo() { return m_steps[m_done - 1]; }
+    /// The step a redo would do again.
+    Step& toRedo() { return m_steps[m_done]; }
+    void undone() { --m_done; }
+    void redone() { ++m_done; }
+
+private:
+    static constexpr qsizetype kMostSteps = 100;
+    QList<Step> m_steps;
+    qsizetype m_done = 0; ///< the steps before this index are done; the rest were undone
+};
+
+} // namespace zorbelt

@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop's trash, as file managers keep it (the freedesktop.org layout on POSIX hosts): a
+// removed entry can be brought back by this program's undo or by any file manager.
+#include "store/Trash.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#ifndef Q_OS_WIN
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace zorbelt {
+
+namespace {
+
+QString noLongerInTrash(const TrashedFile& trashed)
+{
+    return QStringLiteral("%1 is no longer in the trash: it was emptied, or the file was restored "
+                          "or deleted there.")
+        .arg(QFileInfo(trashed.original).fileName());
+}
+
+} // namespace
+
+#ifdef Q_OS_WIN
+
+TrashedFile moveToTrash(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        throw Failure::fromErrno(ENOENT);
+    QString inTrash;
+    if (!file.moveToTrash(&inTrash))
+        throw NoTrash(file.errorString());
+    return TrashedFile{path, inTrash, QString()};
+}
+
+void restoreFromTrash(const TrashedFile& trashed, const QString& to)
+{
+    if (!QFileInfo::exists(trashed.inTrash))
+        throw Failure(noLongerInTrash(trashed));
+    if (QFileInfo::exists(to))
+        throw Failure::fromErrno(EEXIST);
+    QFile file(trashed.inTrash);
+    if (!file.rename(to))
+        throw Failure(file.errorString());
+}
+
+#else
+
+namespace {
+
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+bool statOf(const QString& path, struct stat& info)
+{
+    return ::stat(native(path).constData(), &info) == 0;
+}
+
+QString parentOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+// The user's data folder, where the home trash lives.
+QString dataHome()
+{
+    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
+        return QDir::cleanPath(xdg);
+    return QDir::homePath() + QStringLiteral("/.local/share");
+}
+
+// The device a path that may not exist yet would be made on: that of its nearest folder that is.
+dev_t deviceOfNearest(QString path)
+{
+    struct stat info;
+    while (!statOf(path, info)) {
+        const QString up = parentOf(path);
+        if (up == path)
+            return dev_t(-1);
+        path = up;
+    }
+    return info.st_dev;
+}
+
+// The top of the mount the folder is on: the highest folder above it on the same device.
+QString mountTop(const QString& folder, dev_t device)
+{
+    QString top = folder;
+    for (;;) {
+        const QString up = parentOf(top);
+        struct stat info;
+        if (up == top || !statOf(up, info) || info.st_dev != device)
+            return top;
+        top = up;
+    }
+}
+
+// One folder of a trash: made private when missing, and only ever a real folder of this user's
+// (a link put there by someone else would send the user's files wherever it points).
+void ensurePrivateFolder(const QString& path)
+{
+    if (::mkdir(native(path).constData(), 0700) != 0 && errno != EEXIST)
+        throw Failure::fromErrno(errno);
+    struct stat info;
+    if (::lstat(native(path).constData(), &info) != 0)
+        throw Failure::fromErrno(errno);
+    if (!S_ISDIR(info.st_mode))
+        throw Failure(QStringLiteral("%1 is not a folder.").arg(path));
+    if (info.st_uid != ::getuid())
+        throw Failure(QStringLiteral("%1 belongs to another user.").arg(path));
+}
+
+void ensureTrash(const QString& trash)
+{
+    ensurePrivateFolder(trash);
+    ensurePrivateFolder(trash + QStringLiteral("/files"));
+    ensurePrivateFolder(trash + QStringLiteral("/info"));
+}
+
+// The drive's own trash: a shared ".Trash" (a real folder with the sticky bit) holding one folder
+// a user, else the user's own ".Trash-UID".
+QString driveTrash(const QString& top)
+{
+    const QString uid = QString::number(::getuid());
+    const QString shared = top + QStringLiteral("/.Trash");
+    struct stat info;
+    if (::lstat(native(shared).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+        (info.st_mode & S_ISVTX)) {
+        const QString mine = shared + u'/' + uid;
+        try {
+            ensureTrash(mine);
+            return mine;
+        } catch (const Failure&) {
+            // the shared one is not usable for this user: the user's own follows
+        }
+    }
+    const QString own = top + QStringLiteral("/.Trash-") + uid;
+    ensureTrash(own);
+    return own;
+}
+
+struct TrashPlace
+{
+    QString trash;
+    QString pathBase; ///< what the info's Path is relative to; empty for an absolute Path
+};
+
+TrashPlace trashFor(const QString& folder)
+{
+    struct stat info;
+    if (!statOf(folder, info))
+        throw Failure::fromErrno(errno);
+    const QString home = dataHome() + QStringLiteral("/Trash");
+    QString homeFailure;
+    if (deviceOfNearest(home) == info.st_dev) {
+        try {
+            // The data folder itself is made when missing, private, as the desktop would.
+            if (!QFileInfo(dataHome()).isDir() && !QDir().mkpath(dataHome()))
+                throw Failure(QStringLiteral("%1 cannot be made.").arg(dataHome()));
+            ensureTrash(home);
+            return TrashPlace{home, QString()};
+        } catch (const Failure& failure) {
+            homeFailure = failure.description();
+        }
+    }
+    const QString top = mountTop(folder, info.st_dev);
+    try {
+        return TrashPlace{driveTrash(top), top};
+    } catch (const Failure& failure) {
+        throw NoTrash(homeFailure.isEmpty() ? failure.description() : homeFailure);
+    }
+}
+
+QByteArray infoText(const QString& original, const QString& base)
+{
+    QString path = original;
+    if (!base.isEmpty())
+        path = original.mid(base == u'/' ? 1 : base.size() + 1);
+    QByteArray text = "[Trash Info]\nPath=";
+    text += native(path).toPercentEncoding("/");
+    text += "\nDeletionDate=";
+    text += QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")).toLatin1();
+    text += '\n';
+    return text;
+}
+
+// Claims a name in the trash by creating its info file exclusively, as the layout asks: two
+// removals of files with one name, by this program or a file manager, never take the same one.
+QString claimInfo(const QString& trash, const QString& name, const QByteArray& text)
+{
+    for (int n = 1;; ++n) {
+        const QString candidate = n == 1 ? name : QStringLiteral("%1 (%2)").arg(name).arg(n);
+        const QString info = trash + QStringLiteral("/info/") + candidate +
+                             QStringLiteral(".trashinfo");
+        const int fd = ::open(native(info).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                              0600);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            throw Failure::fromErrno(errno);
+        }
+        const bool written = ::write(fd, text.constData(), size_t(text.size())) == text.size() &&
+                             ::fsync(fd) == 0;
+        const int error = errno;
+        ::close(fd);
+        if (!written) {
+            ::unlink(native(info).constData());
+            throw Failure::fromErrno(error);
+        }
+        return candidate;
+    }
+}
+
+} // namespace
+
+TrashedFile moveToTrash(const QString& path)
+{
+    struct stat info;
+    if (::lstat(native(path).constData(), &info) != 0)
+        throw Failure::fromErrno(errno);
+    if (S_ISDIR(info.st_mode))
+        throw Failure::fromErrno(EISDIR);
+
+    const QString folder = parentOf(path);
+    const TrashPlace place = trashFor(folder);
+    const QString name = QFileInfo(path).fileName();
+    const QString claimed = claimInfo(place.trash, name, infoText(path, place.pathBase));
+    TrashedFile trashed{path, place.trash + QStringLiteral("/files/") + claimed,
+                        place.trash + QStringLiteral("/info/") + claimed +
+                            QStringLiteral(".trashinfo")};
+    if (::rename(native(path).constData(), native(trashed.inTrash).constData()) != 0) {
+        const int error = errno;
+        ::unlink(native(trashed.info).constData());
+        if (error == EXDEV)
+            throw NoTrash(Failure::fromErrno(error).description());
+        throw Failure::fromErrno(error);
+    }
+    return trashed;
+}
+
+void restoreFromTrash(const TrashedFile& trashed, const QString& to)
+{
+    struct stat info;
+    if (::lstat(native(trashed.inTrash).constData(), &info) != 0)
+        throw Failure(noLongerInTrash(trashed));
+    const QByteArray from = native(trashed.inTrash);
+    const QByteArray target = native(to);
+    // Never over a file that took the name meanwhile: the kernel refuses it where it can, and
+    // where the drive cannot be asked so (some FUSE drives), it is looked for just before.
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) !=
+        0) {
+        if (errno != EINVAL && errno != ENOSYS)
+            throw Failure::fromErrno(errno);
+        if (::lstat(target.constData(), &info) == 0)
+            throw Failure::fromErrno(EEXIST);
+        if (::rename(from.constData(), target.constData()) != 0)
+            throw Failure::fromErrno(errno);
+    }
+    if (!trashed.info.isEmpty())
+        ::unlink(native(trashed.info).constData());
+}
+
+#endif
+
+} // namespace zorbelt
