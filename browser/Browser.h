@@ -67,6 +67,16 @@ public:
     /// name, joined by "/" ("Contacts/Anna.Node").
     QString placeOf(const QString& path) const;
 
+    /// The branch the name box's name belongs to: the one shown when it was chosen, typed or
+    /// made. Moving to another branch leaves it.
+    const QString& nameFolder() const { return m_nameFolder; }
+    /// The name box holds a name that got there while another branch was shown: Remove asks
+    /// first, and a save asks where.
+    bool nameCarriedOver() const
+    {
+        return !m_state.fnText.isEmpty() && m_nameFolder != m_state.fileFolder;
+    }
+
     /// Whether the value or target box holds text the user typed and did not save with Update.
     bool hasTypedText() const { return m_state.xValueEdited || m_state.yValueEdited; }
     /// Opening an entry, choosing a kind or closing the window drops typed text: before any of
@@ -120,11 +130,6 @@ private:
     void rereadBranches();
     /// Sets the name box, as a name in the branch shown.
     void setNameBox(const QString& text);
-    /// The name box holds a name that got there while another branch was shown.
-    bool nameCarriedOver() const
-    {
-        return !m_state.fnText.isEmpty() && m_nameFolder != m_state.fileFolder;
-    }
     /// Empties a box and forgets that the user typed into it.
     void emptyValueBox();
     void emptyTargetBox();
@@ -172,7 +177,7 @@ private:
         QStringList names;
     };
     std::optional<ListedEntries> m_listedEntries;
-    /// The entry last opened or saved, and the encoding its file is in: a save of it keeps that
+    /// The entry last opened, added, saved or put back by an undo, and the encoding its file is in: a save of it keeps that
     /// encoding; any other entry is written in the host's.
     struct OpenedEntry
     {
@@ -181,15 +186,10 @@ private:
         FileStamp seen; ///< the file as last read or written here
     };
     OpenedEntry m_opened;
-    /// The entry the boxes hold becomes opened (nothing, when none): the caption follows.
-    void setOpened(OpenedEntry opened);
-    /// The entry Add made last, as it made it: an Update that follows writes over nothing unseen.
-    struct MadeEntry
-    {
-        QString path;
-        FileStamp stamp;
-    };
-    MadeEntry m_made;
+    /// The boxes hold the entry at path now (nothing, when empty): the caption names it.
+    void showsEntry(const QString& path);
+    /// The entry the boxes hold, as the caption names it.
+    QString m_shownEntry;
     /// The folder the name box's name belongs to: the branch shown when it got there.
     QString m_nameFolder;
     History m_history;
@@ -207,9 +207,7 @@ private:
     /// What this window last saw of the entry at path: nothing when it never read it.
     FileStamp seenAt(const QString& path) const
     {
-        if (path == m_opened.path)
-            return m_opened.seen;
-        return path == m_made.path ? m_made.stamp : FileStamp{};
+        return path == m_opened.path ? m_opened.seen : FileStamp{};
     }
 };
 

@@ -145,11 +145,11 @@ void Browser::addItem()
             refuseNonPortableName(m_state.fnText);
             // A new entry, whatever stood under its name before: its content is known here, so
             // an Update that follows writes over nothing unseen.
-            m_made = MadeEntry{entryPath(), createEntry(entryPath())};
+            m_opened = OpenedEntry{entryPath(), kHostEncoding, createEntry(entryPath())};
             m_history.record(Step{.action = Step::Action::EntryMade,
-                                  .path = m_made.path,
+                                  .path = m_opened.path,
                                   .kind = m_state.selectedKind,
-                                  .left = m_made.stamp});
+                                  .left = m_opened.seen});
             rereadFileList();
         } else {
             const QString path = joinPath(m_state.dirPath, m_state.fnText);
@@ -209,8 +209,9 @@ void Browser::removeEntry()
         m_view.reportFailure(failure.description(), kCantRemove, placeOf(path));
         return;
     }
-    if (path == m_opened.path)
-        setOpened({});
+    if (path == m_shownEntry)
+        showsEntry(QString());
+    m_opened = {};
     setNameBox(QString());
 }
 
@@ -231,6 +232,7 @@ void Browser::removeCurrentBranch()
         // shows a folder that is gone.
         setBranchPath(parentPath(path));
     }
+    m_opened = {};
     setNameBox(QString());
 }
 
@@ -308,7 +310,8 @@ void Browser::saveEntry()
                                       .after = std::move(saved.bytes),
                                       .left = saved.stamp});
             }
-            setOpened(OpenedEntry{path, saved.encoding, saved.stamp});
+            m_opened = OpenedEntry{path, saved.encoding, saved.stamp};
+            showsEntry(path);
             // What the boxes hold is what is on disk now.
             m_state.xValueEdited = false;
             m_state.yValueEdited = false;

@@ -134,7 +134,9 @@ bool Browser::putAway(Step& step, const QString& title)
         return false;
     step.trashed = moveToTrash(step.path);
     if (step.path == m_opened.path)
-        setOpened({});
+        m_opened = {};
+    if (step.path == m_shownEntry)
+        showsEntry(QString());
     showWhere(step, false);
     return true;
 }
@@ -157,6 +159,8 @@ bool Browser::bringBack(Step& step, const QString& title)
     step.path = to;
     step.trashed = {};
     step.left = seenNow(to);
+    // What stands there now is what this window put back: an Update over it loses nothing.
+    m_opened = OpenedEntry{to, kHostEncoding, step.left};
     showWhere(step, true);
     return true;
 }
@@ -167,7 +171,9 @@ bool Browser::writeBack(Step& step, const QByteArray& bytes, const QString& titl
     bool overwrite = false;
     for (;;) {
         try {
-            step.left = saveEntryBytes(step.path, bytes, step.left, overwrite).stamp;
+            const SavedEntry saved = saveEntryBytes(step.path, bytes, step.left, overwrite);
+            step.left = saved.stamp;
+            m_opened = OpenedEntry{step.path, saved.encoding, saved.stamp};
             break;
         } catch (const StaleEntry& stale) {
             switch (m_view.askStaleEntry(stale.description(), failureTitle)) {
@@ -183,7 +189,7 @@ bool Browser::writeBack(Step& step, const QByteArray& bytes, const QString& titl
             }
         }
     }
-    const bool shown = step.path == m_opened.path;
+    const bool shown = step.path == m_shownEntry;
     showWhere(step, true);
     // The box that held the entry shows what it holds now.
     if (shown && step.kind == m_state.selectedKind)

@@ -62,13 +62,14 @@ void Browser::openEntryAt(const QString& path)
 {
     emptyValueBox();
     emptyTargetBox();
-    setOpened({});
+    showsEntry(QString());
 
     QStringList items;
     try {
         EntryContent content = readEntry(path);
         items = std::move(content.items);
-        setOpened(OpenedEntry{path, content.encoding, std::move(content.stamp)});
+        m_opened = OpenedEntry{path, content.encoding, std::move(content.stamp)};
+        showsEntry(path);
     } catch (const Failure& failure) {
         m_view.reportFailure(failure.description(), kCantOpenNode, placeOf(path));
         return;
@@ -115,15 +116,16 @@ void Browser::reloadEntry(const QString& path)
         return;
     }
     // Gone: what is on disk is nothing, and the list says so too.
-    setOpened({});
+    m_opened = {};
+    showsEntry(QString());
     emptyValueBox();
     rereadFileList();
 }
 
-void Browser::setOpened(OpenedEntry opened)
+void Browser::showsEntry(const QString& path)
 {
-    m_opened = std::move(opened);
-    const QString place = m_opened.path.isEmpty() ? QString() : placeOf(m_opened.path);
+    m_shownEntry = path;
+    const QString place = path.isEmpty() ? QString() : placeOf(path);
     if (place == m_state.openedPlace)
         return;
     m_state.openedPlace = place;

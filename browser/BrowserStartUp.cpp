@@ -74,7 +74,7 @@ void Browser::clearFields()
     emptyValueBox();
     emptyTargetBox();
     setNameBox(QString());
-    setOpened({}); // the boxes hold no entry now
+    showsEntry(QString()); // the boxes hold no entry now
 }
 
 void Browser::setFileFolder(const QString& folder)

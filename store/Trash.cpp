@@ -234,10 +234,20 @@ TrashedFile moveToTrash(const QString& path)
     if (S_ISDIR(info.st_mode))
         throw Failure::fromErrno(EISDIR);
 
+    // A folder that lets nothing go (a read-only drive, an immutable folder) says so in its own
+    // words, as a deletion there would: no trash would help.
     const QString folder = parentOf(path);
+    if (::access(native(folder).constData(), W_OK | X_OK) != 0)
+        throw Failure::fromErrno(errno);
     const TrashPlace place = trashFor(folder);
     const QString name = QFileInfo(path).fileName();
-    const QString claimed = claimInfo(place.trash, name, infoText(path, place.pathBase));
+    QString claimed;
+    try {
+        claimed = claimInfo(place.trash, name, infoText(path, place.pathBase));
+    } catch (const Failure& failure) {
+        // A full drive, or a trash that takes nothing more: removing for good is still possible.
+        throw NoTrash(failure.description());
+    }
     TrashedFile trashed{path, place.trash + QStringLiteral("/files/") + claimed,
                         place.trash + QStringLiteral("/info/") + claimed +
                             QStringLiteral(".trashinfo")};

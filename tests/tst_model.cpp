@@ -23,10 +23,14 @@
 #include "tests/support/Snapshot.h"
 
 #include <QDateTime>
+#include <QDirIterator>
 #include <QRandomGenerator>
 #include <QTest>
 
 #include <memory>
+#include <optional>
+
+#include <unistd.h>
 
 using namespace zorbelt;
 using namespace zorbelt::test;
@@ -92,6 +96,7 @@ public:
     int doneCommands() const { return m_doneCommands; }
     int otherWrites() const { return m_otherWrites; }
     int questions() const { return m_questions; }
+    int undoneOrRedone() const { return m_undoneOrRedone; }
     int refusedCommands() const { return m_refusedCommands; }
 
     /// Runs steps; an empty text when the tree always matched the model, else what diverged.
@@ -102,17 +107,42 @@ public:
         m_model = tree();
         for (int step = 0; step < steps; ++step) {
             const QString divergence = oneStep();
-            if (!divergence.isEmpty())
+            if (!divergence.isEmpty()) {
+                // The whole trail goes to the log; the failure message may be cut short.
+                for (const QString& line : std::as_const(m_log))
+                    qWarning("  %s", qPrintable(line));
                 return QString("step %1: %2\nlast steps:\n  %3")
                     .arg(step)
-                    .arg(divergence, m_log.join("\n  "));
+                    .arg(divergence, m_log.mid(m_log.size() - 25).join("\n  "));
+            }
         }
         return {};
     }
 
 private:
     const BrowserState& state() const { return m_f.state(); }
-    Tree tree() const { return snapshot(m_f.catalogue.temp(), "filler"); }
+    // The drive's trash (made at the top of the small disk the faults use) is the trash's, not
+    // the catalogue's: what went there is checked by what was removed.
+    Tree tree() const
+    {
+        Tree files = snapshot(m_f.catalogue.temp(), "filler");
+        files.removeIf([](auto it) { return it.key().contains("/.Trash-"); });
+        return files;
+    }
+    // Whether some trash this window may use holds a file with exactly these bytes.
+    bool inTrash(const QByteArray& bytes) const
+    {
+        for (const QString& folder : {qEnvironmentVariable("XDG_DATA_HOME") + "/Trash/files",
+                                      m_f.catalogue.root() + "/.Trash-" +
+                                          QString::number(::getuid()) + "/files"}) {
+            QDirIterator it(folder, QDir::Files | QDir::Hidden);
+            while (it.hasNext()) {
+                if (Catalogue::read(it.next()) == bytes)
+                    return true;
+            }
+        }
+        return false;
+    }
     QString key(const QString& path) const { return path.mid(m_f.catalogue.temp().size()); }
     template <typename T>
     const T& pick(const QList<T>& list) { return list[m_random.bounded(int(list.size()))]; }
@@ -120,7 +150,7 @@ private:
     void log(const QString& what)
     {
         m_log.append(what);
-        if (m_log.size() > 25)
+        if (m_log.size() > 70)
             m_log.removeFirst();
     }
 
@@ -172,18 +202,22 @@ private:
         } else if (roll < 60) {
             const bool entry = state().selectedKind != EntryKind::Branch;
             const qsizetype before = m_f.view.failures.size();
+            const Tree model = m_model;
             const QString divergence =
                 command("add", kCantAdd, [this] { m_f.browser.addItem(); }, expectAdd());
-            if (entry && m_f.view.failures.size() == before)
+            if (!divergence.isEmpty() || m_f.view.failures.size() > before)
+                return divergence;
+            const Tree after = m_model;
+            m_model = model;
+            recordChange(after, state().selectedKind);
+            m_model = after;
+            if (entry)
                 see(key(joinPath(state().fileFolder, state().fnText)));
             return divergence;
         } else if (roll < 68) {
-            const qsizetype before = m_f.view.failures.size();
-            const QString divergence = command(
-                "remove", kCantRemove, [this] { m_f.browser.removeItem(); }, expectRemove());
-            if (m_f.view.failures.size() == before)
-                m_seenKey.clear();
-            return divergence;
+            return remove();
+        } else if (roll < 72) {
+            return undoOrRedo(m_random.bounded(3) != 0);
         } else if (roll < 80) {
             if (state().updateEnabled) // as the window's button
                 return update();
@@ -255,6 +289,167 @@ private:
         return e;
     }
 
+    QString remove()
+    {
+        const bool entry = state().selectedKind != EntryKind::Branch;
+        const bool asks =
+            entry && m_f.browser.nameCarriedOver() && !leavesTheBranch(state().fnText);
+        m_f.view.confirmAnswer = m_random.bounded(2);
+        // Where the drive has no usable trash (the small disk full), the user deletes for good.
+        m_f.view.answerConfirm = [this](const QString& question) {
+            return question.contains("for good") || m_f.view.confirmAnswer;
+        };
+        const QString k = key(joinPath(state().fileFolder, state().fnText));
+        const QByteArray bytes = m_model.value(k);
+        const qsizetype before = m_f.view.failures.size();
+        const qsizetype asked = m_f.view.confirmQuestions.size();
+        const Tree model = m_model;
+        const Expect expect = asks && !m_f.view.confirmAnswer ? Expect{true, m_model}
+                                                              : expectRemove();
+        if (asks)
+            log(QString("  (a name from another branch: %1)")
+                    .arg(m_f.view.confirmAnswer ? "confirms" : "cancels"));
+        const QString divergence =
+            command("remove", kCantRemove, [this] { m_f.browser.removeItem(); }, expect);
+        if (!divergence.isEmpty())
+            return divergence;
+        const qsizetype questions = m_f.view.confirmQuestions.size() - asked;
+        const bool forGood = questions > 0 && m_f.view.confirmQuestions.last().contains("for good");
+        if (asks != (questions - (forGood ? 1 : 0) > 0))
+            return asks ? "remove of a name from another branch did not ask"
+                        : "remove asked about a name chosen in the branch shown";
+        if (m_f.view.failures.size() > before || (asks && !m_f.view.confirmAnswer))
+            return {};
+        m_seenKey.clear(); // what the window opened last is not what it knows now
+        if (entry) {
+            if (!forGood) {
+                if (!inTrash(bytes))
+                    return "the removed entry is not in the trash";
+                m_steps.resize(m_done);
+                m_steps.append(Change{k, bytes, std::nullopt, state().selectedKind});
+                m_done = m_steps.size();
+            }
+        } else if (m_model != model) {
+            const Tree after = m_model;
+            m_model = model;
+            recordChange(after);
+            m_model = after;
+        }
+        return {};
+    }
+
+    // The model of the window's history: each command that changed one entry or folder, with
+    // what stood there before and after (nothing: not there).
+    struct Change
+    {
+        QString key;
+        std::optional<QByteArray> before;
+        std::optional<QByteArray> after;
+        EntryKind kind;
+    };
+
+    // A command changed the model from m_model to after: one key differs.
+    void recordChange(const Tree& after, EntryKind kind = EntryKind::Branch)
+    {
+        for (auto it = after.begin(); it != after.end(); ++it) {
+            if (m_model.value(it.key()) != it.value() || !m_model.contains(it.key())) {
+                const auto before = m_model.contains(it.key())
+                                        ? std::optional<QByteArray>(m_model.value(it.key()))
+                                        : std::nullopt;
+                if (before == it.value())
+                    return;
+                m_steps.resize(m_done);
+                m_steps.append(Change{it.key(), before, it.value(), kind});
+                m_done = m_steps.size();
+                return;
+            }
+        }
+        for (auto it = m_model.begin(); it != m_model.end(); ++it) {
+            if (!after.contains(it.key())) {
+                m_steps.resize(m_done);
+                m_steps.append(Change{it.key(), it.value(), std::nullopt, kind});
+                m_done = m_steps.size();
+                return;
+            }
+        }
+    }
+
+    // Ctrl+Z or Ctrl+Shift+Z. Nothing is ever written over a change the window did not make, nor
+    // onto a name taken meanwhile, unasked: here every such question is answered Cancel, so then
+    // nothing changes. Otherwise the entry or folder is back exactly as it was.
+    QString undoOrRedo(bool undo)
+    {
+        const bool can = undo ? m_done > 0 : m_done < m_steps.size();
+        if (can != (undo ? m_f.browser.canUndo() : m_f.browser.canRedo()))
+            return QString("the window %1 %2 where the model %3")
+                .arg(can ? "cannot" : "can", undo ? "undo" : "redo", can ? "can" : "cannot");
+        if (!can)
+            return {};
+        Change& change = m_steps[undo ? m_done - 1 : m_done];
+        const auto& from = undo ? change.after : change.before;
+        const auto& to = undo ? change.before : change.after;
+        const bool folder = (from ? *from : *to) == kFolder;
+        const auto now = m_model.contains(change.key)
+                             ? std::optional<QByteArray>(m_model.value(change.key))
+                             : std::nullopt;
+        bool children = false;
+        for (auto it = m_model.begin(); it != m_model.end(); ++it)
+            children = children || it.key().startsWith(change.key + '/');
+        // What the step finds decides: as it left it, or changed by someone since.
+        const bool asExpected = now == from && !(folder && !to && children);
+        m_f.view.confirmAnswer = false;
+        m_f.view.answerConfirm = nullptr;
+        m_f.view.staleAnswer = StaleAnswer::Cancel;
+        m_f.view.unsavedAnswer = UnsavedAnswer::Discard;
+        const qsizetype before = m_f.view.failures.size();
+        const qsizetype asked = m_f.view.confirmQuestions.size() + m_f.view.staleQuestions.size();
+        log(QString(undo ? "undo " : "redo ") + change.key);
+        if (undo)
+            m_f.browser.undo();
+        else
+            m_f.browser.redo();
+        const Tree now2 = tree();
+        const bool wasAsked =
+            m_f.view.confirmQuestions.size() + m_f.view.staleQuestions.size() > asked;
+        const bool failed = m_f.view.failures.size() > before;
+        if (failed) {
+            const QString title = m_f.view.failures.last().title;
+            if (title != (undo ? kCantUndo : kCantRedo))
+                return "undo or redo reported under \"" + title + '"';
+            if (now2 != m_model)
+                return "a failed undo or redo changed the tree";
+            if (asExpected && m_fault.isEmpty())
+                return "undo or redo failed without a reason: " + m_f.view.failures.last().description;
+            return {};
+        }
+        if (wasAsked || !asExpected) {
+            if (now2 != m_model)
+                return "undo or redo changed the tree though it had to ask, and was told Cancel";
+            if (!asExpected && !wasAsked)
+                return "undo or redo found a change it did not make and neither asked nor failed";
+            return {};
+        }
+        Tree expected = m_model;
+        if (to)
+            expected.insert(change.key, *to);
+        else
+            expected.remove(change.key);
+        if (now2 != expected)
+            return "undo or redo left the tree other than expected";
+        m_model = now2;
+        ++m_undoneOrRedone;
+        if (undo)
+            --m_done;
+        else
+            ++m_done;
+        // What the step put back, the window has seen; what it took away, it has not.
+        if (!to && change.key == m_seenKey)
+            m_seenKey.clear();
+        if (!folder && to)
+            see(change.key);
+        return {};
+    }
+
     // Runs a command and holds the tree to the model: a failure under the command's title leaves
     // everything as it was; a success does exactly what was expected.
     template <typename Run>
@@ -290,7 +485,33 @@ private:
     {
         const bool value = state().selectedKind == EntryKind::ValueNode;
         const QString name = state().fnText;
-        const QString k = key(joinPath(state().fileFolder, name));
+        // A name from another branch: the save asks where, and writes there, or here, or not.
+        QString folder = state().fileFolder;
+        bool replaceHere = false;
+        const bool asksWhere = m_f.browser.nameCarriedOver() && !leavesTheBranch(name);
+        if (asksWhere) {
+            const SaveWhereAnswer where = pick(QList<SaveWhereAnswer>{
+                SaveWhereAnswer::WhereOpened, SaveWhereAnswer::Here, SaveWhereAnswer::Cancel});
+            m_f.view.saveWhereAnswer = where;
+            const bool openedGone = !QFileInfo(m_f.browser.nameFolder()).isDir();
+            log(QString("  (a name from another branch: save %1)")
+                    .arg(where == SaveWhereAnswer::Here ? "here"
+                         : where == SaveWhereAnswer::Cancel ? "nowhere" : "where opened"));
+            const qsizetype asked = m_f.view.saveWhereQuestions.size();
+            if (where == SaveWhereAnswer::Cancel || (where == SaveWhereAnswer::WhereOpened && openedGone)) {
+                log("update");
+                m_f.browser.saveEntry();
+                if (m_f.view.saveWhereQuestions.size() != asked + 1)
+                    return "update of a name from another branch did not ask where";
+                return tree() == m_model ? QString() : "update wrote though the user chose Cancel";
+            }
+            if (where == SaveWhereAnswer::WhereOpened) {
+                folder = m_f.browser.nameFolder();
+            } else {
+                replaceHere = QFileInfo::exists(joinPath(folder, name));
+            }
+        }
+        const QString k = key(joinPath(folder, name));
         const bool exists = m_model.contains(k);
         QStringList items;
         bool succeeds = !leavesTheBranch(name) && !name.isEmpty() && (exists || !notPortable(name));
@@ -310,8 +531,8 @@ private:
         // Bytes this window has not seen stand under the name (another writer's, or an entry it
         // never opened), or what it saw is gone: it must ask before writing.
         const bool seenHere = k == m_seenKey;
-        const bool mustAsk =
-            succeeds && (exists ? !(seenHere && m_model.value(k) == m_seenBytes) : seenHere);
+        const bool mustAsk = succeeds && !replaceHere &&
+                             (exists ? !(seenHere && m_model.value(k) == m_seenBytes) : seenHere);
         const StaleAnswer answer = pick(
             QList<StaleAnswer>{StaleAnswer::Overwrite, StaleAnswer::Reload, StaleAnswer::Cancel});
         m_f.view.staleAnswer = answer;
@@ -367,6 +588,7 @@ private:
         expected.insert(k, now.value(k));
         if (now != expected)
             return "update changed more than its entry";
+        recordChange(now, state().selectedKind);
         m_model = now;
         see(k);
         return {};
@@ -544,6 +766,9 @@ private:
     BrowserOn m_otherWindow; ///< a second window on the same catalogue
     int m_otherWrites = 0;
     int m_questions = 0;
+    int m_undoneOrRedone = 0;
+    QList<Change> m_steps; ///< the commands the window can undo, then those it can redo
+    qsizetype m_done = 0;  ///< how many of m_steps are done
     QString m_seenKey; ///< the entry this window last opened, added or saved
     QByteArray m_seenBytes;
     QStringList m_log;
@@ -580,10 +805,11 @@ private slots:
         QFETCH(int, steps);
         Explorer explorer(seed, ::geteuid() == 0);
         const QString divergence = explorer.explore(steps);
-        qInfo("seed %u: %d steps, %d commands done, %d refused, %d writes by others, %d questions, "
-              "%d faults injected%s",
+        qInfo("seed %u: %d steps, %d commands done, %d refused, %d undone or redone, %d writes by "
+              "others, %d questions, %d faults injected%s",
               seed, steps, explorer.doneCommands(), explorer.refusedCommands(),
-              explorer.otherWrites(), explorer.questions(), explorer.faults(),
+              explorer.undoneOrRedone(), explorer.otherWrites(), explorer.questions(),
+              explorer.faults(),
               ::geteuid() == 0 ? "" : " (no faults: not root)");
         QVERIFY2(divergence.isEmpty(),
                  qPrintable(QString("seed %1 diverged at %2\nreplay: ZORBELT_MODEL_SEED=%1")

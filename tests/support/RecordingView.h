@@ -45,11 +45,13 @@ public:
     /// Before Remove acts on a name carried over from another branch, or for good, and before an
     /// undo writes over a change or onto a taken name: each question is kept, answered with this.
     bool confirmAnswer = false;
+    /// When set, answers in place of confirmAnswer, by the question.
+    std::function<bool(const QString& question)> answerConfirm;
     QStringList confirmQuestions;
     bool confirm(const QString&, const QString& question, const QString&, const QString&) override
     {
         confirmQuestions.append(question);
-        return confirmAnswer;
+        return answerConfirm ? answerConfirm(question) : confirmAnswer;
     }
     /// A save of text opened in another branch: where to; each question is kept.
     SaveWhereAnswer saveWhereAnswer = SaveWhereAnswer::Cancel;
