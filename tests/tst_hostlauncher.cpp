@@ -132,6 +132,39 @@ private slots:
         QVERIFY(launcher.taskFinished(12345)); // a task never launched is finished
     }
 
+    // A command that fails says why in its own words, from its error output, which never goes
+    // into the capture; one that fails silently is named by its exit status.
+    void failedCommandSaysWhy_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("error output") << "echo partial; echo 'no such host' >&2; exit 2" << "partial\r\n" << "no such host";
+        QTest::newRow("silent failure") << "exit 4" << "" << "The command ended with exit status 4.";
+        QTest::newRow("success with warnings") << "echo fine; echo warn >&2" << "fine\r\n" << "";
+        // Only the end of endless error output is kept, and the command is never stalled by it.
+        QTest::newRow("much error output") << "yes err | head -c 1000000 >&2; echo last >&2; exit 1" << "" << "last";
+    }
+    void failedCommandSaysWhy()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, shown);
+        QFETCH(QString, why);
+        Catalogue c;
+        QDir::setCurrent(c.program()); // the shell's own complaint of a gone folder is no reason
+        Host host(c.program());
+        LinkServices services = host.services();
+        LinkValue value;
+        resolveLink({EntryKind::EXELink, command, false}, value, services);
+        QCOMPARE(value.toText(), shown);
+        if (why.isEmpty())
+            QCOMPARE(value.failure, QString());
+        else
+            QVERIFY2(value.failure.endsWith(why) && value.failure.size() <= 4096,
+                     qPrintable(value.failure.right(200)));
+        QVERIFY(!Catalogue::read(c.program() + "/Temp.txt").contains("no such host"));
+    }
+
     // Each run truncates the capture file: a refresh shows that run's output alone.
     void eachRunShowsItsOwnOutputOnly()
     {

@@ -95,6 +95,50 @@ private slots:
         QCOMPARE(result.toText(), value);
     }
 
+    // A refresh that fails shows no message box, but the view says why: the value is what it got
+    // so far, and the failure is beside it, never part of it.
+    void failureSaysWhy_data()
+    {
+        QTest::addColumn<EntryKind>("kind");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("commandFailure"); // what the launcher says of the run
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("why"); // empty: no failure
+        QTest::newRow("file gone") << EntryKind::FileLink << "%P/none.txt" << "" << "" << "No such file or directory";
+        QTest::newRow("setting missing") << EntryKind::RegistryLink << "{Shop}[Prices](Pear)" << "" << "" << "no such setting";
+        QTest::newRow("target without delimiters") << EntryKind::RegistryLink << "Shop" << "" << "" << "has no part between";
+        QTest::newRow("command failed, its words") << EntryKind::PortLink << "99999" << "bad port 99999" << "out\r\n" << "bad port 99999";
+        QTest::newRow("command succeeded") << EntryKind::EXELink << "true" << "" << "out\r\n" << "";
+        QTest::newRow("setting found") << EntryKind::RegistryLink << "{Shop}[Prices](Apple)" << "" << "1.25" << "";
+    }
+    void failureSaysWhy()
+    {
+        QFETCH(EntryKind, kind);
+        QFETCH(QString, target);
+        QFETCH(QString, commandFailure);
+        QFETCH(QString, value);
+        QFETCH(QString, why);
+        Catalogue c;
+        FakeLauncher launcher;
+        launcher.failure = commandFailure;
+        launcher.onFinish = [](const CommandLine& command) {
+            Catalogue::write(command.capture, "out\r\n");
+        };
+        FakeSettings settings;
+        settings.values.insert("Shop|Prices|Apple", "1.25");
+        FakeClock clock;
+        LinkServices services{launcher, settings, clock, c.program(), {}};
+        LinkValue result{"old", {}};
+        // An earlier failure is not carried into a refresh that succeeds.
+        result.failure = "an earlier failure";
+        resolveLink({kind, QString(target).replace("%P", c.program()), false}, result, services);
+        QCOMPARE(result.toText(), value);
+        if (why.isEmpty())
+            QCOMPARE(result.failure, QString());
+        else
+            QVERIFY2(result.failure.contains(why), qPrintable(result.failure));
+    }
+
     void commandPieces()
     {
         const CommandLine dos = dosLinkCommand("echo a", "/p q");

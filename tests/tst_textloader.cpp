@@ -3,6 +3,7 @@
 #include "links/TextLoader.h"
 #include "tests/support/Catalogue.h"
 #include "tests/support/Fakes.h"
+#include "store/Paths.h"
 
 #include <QTest>
 
@@ -89,6 +90,60 @@ private slots:
         QCOMPARE(l.launchedTexts(), QStringList{"Start /no/such/file.txt"});
         QCOMPARE(l.launcher.launched.first().form, CommandLine::Form::Start);
         QCOMPARE(l.launcher.launched.first().subject, QStringLiteral("/no/such/file.txt"));
+    }
+
+    // A shared catalogue may link to a program. Handed to the desktop's opener it would run, so
+    // it never is: not for "Load via associated program", not after the time limit. Content
+    // decides where there is content (every file on a FAT stick has the execute bit); the name
+    // decides for the types Windows runs, even for a file that is not there.
+    void programFilesAreNeverHandedOver_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes"); // "<none>": no such file
+        QTest::addColumn<bool>("lvap");
+        QTest::addColumn<QString>("why"); // a part of the reason; empty: handed over
+        const QByteArray elf("\x7F" "ELF\x02\x01\x01\x00", 8);
+        QTest::newRow("ELF executable") << "tool" << elf << true << "ELF";
+        QTest::newRow("ELF named as text") << "notes.txt" << elf << true << "ELF";
+        QTest::newRow("script") << "run.txt" << QByteArray("#!/bin/sh\necho hi\n") << true << "#!";
+        QTest::newRow("desktop entry by name") << "x.desktop" << QByteArray("[Desktop Entry]\nExec=sh\n") << true << ".desktop";
+        QTest::newRow("Windows program, missing") << "setup.EXE" << QByteArray("<none>") << true << ".exe";
+        QTest::newRow("batch file") << "go.bat" << QByteArray("echo hi\r\n") << true << ".bat";
+        QTest::newRow("shortcut") << "x.lnk" << QByteArray("L") << true << ".lnk";
+        QTest::newRow("Windows executable by content") << "x.txt" << QByteArray("MZ\x90\x00", 4) << true << "Windows";
+        QTest::newRow("plain text is handed over") << "notes.txt" << QByteArray("hello\n") << true << "";
+        QTest::newRow("missing text file is handed over") << "gone.txt" << QByteArray("<none>") << true << "";
+        // The time limit passes while loading: the same rule.
+        QTest::newRow("script past the limit") << "log" << QByteArray("#!/bin/sh\n") << false << "#!";
+        QTest::newRow("text past the limit") << "log" << QByteArray("a\nb\n") << false << "";
+    }
+    void programFilesAreNeverHandedOver()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, lvap);
+        QFETCH(QString, why);
+        Catalogue c;
+        const QString path = joinPath(c.temp(), name);
+        if (bytes != "<none>")
+            Catalogue::write(path, bytes);
+        Loader l;
+        if (!lvap)
+            l.clock.after = kLoadLimitSeconds + 1;
+        QString failure;
+        try {
+            loadTextFile(path, lvap, l.value, l.services);
+        } catch (const Failure& f) {
+            failure = f.description();
+        }
+        if (why.isEmpty()) {
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            QCOMPARE(l.launchedTexts(), QStringList{"Start " + path});
+            return;
+        }
+        QVERIFY(l.launcher.launched.isEmpty());
+        QVERIFY2(failure.contains(why) && failure.contains(path), qPrintable(failure));
+        QVERIFY(l.text() != kUsingAssociatedProgram && l.text() != kLoadTimeout);
     }
 
     void missingFileFailsWithNothingLoaded()

@@ -47,6 +47,8 @@ public:
     int waitsPerTask = 3;
     int finishedCalls = 0;
     bool refuse = false;
+    /// What taskFailure says of every task: empty for one that succeeded.
+    QString failure;
     std::function<void(const CommandLine&)> onFinish;
 
     TaskId launch(const CommandLine& command) override
@@ -57,6 +59,7 @@ public:
         m_left = waitsPerTask;
         return launched.size();
     }
+    QString taskFailure(TaskId) override { return failure; }
     bool taskFinished(TaskId) override
     {
         ++finishedCalls;

@@ -11,3 +11,4 @@
 Q_DECLARE_METATYPE(zorbelt::EntryKind)
 Q_DECLARE_METATYPE(zorbelt::TextEncoding)
 Q_DECLARE_METATYPE(zorbelt::UnsavedAnswer)
+Q_DECLARE_METATYPE(zorbelt::SaveWhereAnswer)
