@@ -310,6 +310,12 @@ private slots:
         f.browser.setNameText("Three");
         f.browser.addItem();
         QVERIFY(!f.browser.canRedo());
+        // Back from Three goes to One, never through what was undone before it.
+        f.browser.undo();
+        QCOMPARE(snapshot(f.catalogue.root()), one);
+        f.browser.undo();
+        QCOMPARE(snapshot(f.catalogue.root()), start);
+        QVERIFY(!f.browser.canUndo());
         QVERIFY(f.view.failures.isEmpty());
     }
 
