@@ -151,7 +151,7 @@ bool Browser::bringBack(Step& step, const QString& title)
                                            "Restore it as %2?")
                                 .arg(placeOf(to), lastComponent(other)),
                             QStringLiteral("The entry that took the name stays as it is."),
-                            QStringLiteral("Restore as %1").arg(lastComponent(other))))
+                            QStringLiteral("Restore &as %1").arg(lastComponent(other))))
             return false;
         to = other;
     }

@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +41,9 @@ private slots:
         m_catalogue->put("Contacts/Anna.Node", "Anna\r\n");
         m_catalogue->put("Contacts/Shopping.Node", "Contacts list\r\n");
         m_catalogue->put("Gone.Link.File", m_catalogue->temp().toUtf8() + "/no such file\r\n");
+        m_catalogue->put("Bad.Link.Port", "99999\r\n");
+        QFile::copy(QCoreApplication::applicationDirPath() + "/Kelvorn.exe",
+                    joinPath(m_catalogue->program(), "Kelvorn.exe"));
         startWindow();
     }
     void cleanup() { closeWindow(); }
@@ -139,6 +145,37 @@ private slots:
         QVERIFY(seen.text.contains("Shopping.Node"));
         QCOMPARE(Catalogue::read(entry("Shopping.Node")), QByteArray("Apples\r\n"));
         QCOMPARE(Catalogue::read(entry("Contacts/Shopping.Node")), QByteArray("Contacts list\r\n"));
+    }
+
+    // The port-check tool refuses a target in its own words, on its error output: the view shows
+    // them, and the capture file keeps the standard output alone.
+    void refusedPortTargetShowsTheToolsWords()
+    {
+        click("PortLink");
+        openEntry("Bad.Link.Port");
+        auto* view = control<LinkView>("xValue");
+        QVERIFY2(view->note().startsWith("usage: Kelvorn.exe"), qPrintable(view->note()));
+        QVERIFY(!Catalogue::read(joinPath(m_catalogue->program(), "Temp.txt")).contains("usage"));
+    }
+
+    // A failure's box keeps the host's words and names what the command was aimed at.
+    void failureBoxNamesItsTarget()
+    {
+        m_window->failureSeam = nullptr;
+        goTo("Contacts");
+        QTest::keyClicks(control<QLineEdit>("FN"), "gone.Node");
+        SeenBox seen;
+        QString informative;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            informative = box->informativeText();
+            seen.text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        click("Remove");
+        QCOMPARE(seen.text, QStringLiteral("No such file or directory"));
+        QCOMPARE(informative, QStringLiteral("Contacts/gone.Node"));
     }
 
     // A refresh that fails says why inside the view, greyed, and the reason is not a value: a
