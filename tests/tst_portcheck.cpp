@@ -227,6 +227,34 @@ private slots:
         QCOMPARE(lines[32], "127.0.0.1:" + ports[32] + " open");
     }
 
+    // Each port's line is out as soon as it and every port before it are decided: a reader sees
+    // the answered ports while a later one still waits, and never a port before its turn.
+    void linesComeOutAsTheyAreDecided()
+    {
+        LatePeer late;
+        QVERIFY(late.port() != 0);
+        const QString open = QString::number(m_server.serverPort());
+        const QString closed = QString::number(closedPort());
+        const QString lateText = QString::number(late.port());
+        QProcess tool;
+        startTool(tool, {"--timeout", "5000", "127.0.0.1", open + ',' + closed + ',' + lateText + ',' + open});
+        QVERIFY(tool.waitForStarted());
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray out;
+        while (out.count('\n') < 2 && clock.elapsed() < 3000) {
+            tool.waitForReadyRead(100);
+            out += tool.readAllStandardOutput();
+        }
+        QCOMPARE(out, QByteArray("127.0.0.1:" + open.toLatin1() + " open\n127.0.0.1:" +
+                                 closed.toLatin1() + " closed\n"));
+        QCOMPARE(tool.state(), QProcess::Running); // the late port holds the rest back
+        late.answer();
+        const Run run = finish(tool);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, "127.0.0.1:" + lateText + " open\n127.0.0.1:" + open + " open\n");
+    }
+
     // More ports than descriptors: each waits for one, and none is reported unanswered for want
     // of it.
     void fewDescriptorsStillCheckEveryPort()

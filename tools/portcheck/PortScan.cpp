@@ -103,8 +103,9 @@ size_t descriptorsForConnects()
 // host that answers at once is served best by a few hundred at a time (fewer descriptors to
 // poll); once the oldest has waited a while without an answer the host is slow or silent, and
 // as many go out as the descriptors allow, so the whole range costs a few timeouts.
+// ended(i) is called once port i's attempt has ended, whatever its result.
 void scanAddress(const addrinfo* address, const std::vector<int>& ports, int timeoutMs,
-                 std::vector<Result>& results)
+                 std::vector<Result>& results, const std::function<void(size_t)>& ended)
 {
     using Clock = std::chrono::steady_clock;
     const auto patience = std::chrono::milliseconds(std::min(50, timeoutMs / 4 + 1));
@@ -135,9 +136,12 @@ void scanAddress(const addrinfo* address, const std::vector<int>& ports, int tim
                     break;
                 }
                 results[next].state = State::NoAnswer;
+                ended(next);
             } else if (start == Start::Pending) {
                 attempt.deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
                 pending.push_back(attempt);
+            } else {
+                ended(next);
             }
             ++next;
         }
@@ -163,9 +167,11 @@ void scanAddress(const addrinfo* address, const std::vector<int>& ports, int tim
             if (polls[k].revents) {
                 results[attempt.index].state = finishConnect(attempt.fd);
                 close(attempt.fd);
+                ended(attempt.index);
             } else if (now >= attempt.deadline) {
                 results[attempt.index].state = State::NoAnswer;
                 close(attempt.fd);
+                ended(attempt.index);
             } else {
                 pending[kept++] = attempt;
             }
@@ -175,6 +181,7 @@ void scanAddress(const addrinfo* address, const std::vector<int>& ports, int tim
     for (const Attempt& attempt : pending) {
         results[attempt.index].state = State::NoAnswer;
         close(attempt.fd);
+        ended(attempt.index);
     }
 }
 
@@ -193,50 +200,9 @@ const char* stateName(State state)
     return "?";
 }
 
-bool parseNumber(const std::string& text, int low, int high, int& value)
-{
-    if (text.empty() || text.size() > 6)
-        return false;
-    int number = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        number = number * 10 + (c - '0');
-    }
-    if (number < low || number > high)
-        return false;
-    value = number;
-    return true;
-}
-
-bool parsePorts(const std::string& text, std::vector<int>& ports)
-{
-    if (text.empty())
-        return false;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t comma = std::min(text.find(',', start), text.size());
-        const std::string item = text.substr(start, comma - start);
-        const size_t dash = item.find('-');
-        int a = 0;
-        int b = 0;
-        if (dash == std::string::npos) {
-            if (!parseNumber(item, 1, 65535, a))
-                return false;
-            b = a;
-        } else if (!parseNumber(item.substr(0, dash), 1, 65535, a) ||
-                   !parseNumber(item.substr(dash + 1), 1, 65535, b) || b < a) {
-            return false;
-        }
-        for (int port = a; port <= b; ++port)
-            ports.push_back(port);
-        start = comma + 1;
-    }
-    return true;
-}
-
 bool scan(const std::string& host, const std::vector<int>& ports, int timeoutMs,
-          std::vector<Result>& results, std::string& error)
+          std::vector<Result>& results, std::string& error,
+          const std::function<void(const Result&)>& decided)
 {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
@@ -256,9 +222,25 @@ bool scan(const std::string& host, const std::vector<int>& ports, int timeoutMs,
         std::vector<Result> these(results);
         for (Result& result : these)
             result.state = State::NoAnswer;
-        scanAddress(address, ports, timeoutMs, these);
-        for (size_t i = 0; i < results.size(); ++i)
-            results[i].state = std::min(results[i].state, these[i].state);
+        // A port is decided once the last address has answered for it; each is told in port
+        // order, the moment it and every port before it are.
+        const bool last = address->ai_next == nullptr;
+        std::vector<bool> done(last ? ports.size() : 0, false);
+        size_t told = 0;
+        scanAddress(address, ports, timeoutMs, these, [&](size_t i) {
+            if (!last)
+                return;
+            done[i] = true;
+            for (; told < done.size() && done[told]; ++told) {
+                results[told].state = std::min(results[told].state, these[told].state);
+                if (decided)
+                    decided(results[told]);
+            }
+        });
+        if (!last) {
+            for (size_t i = 0; i < results.size(); ++i)
+                results[i].state = std::min(results[i].state, these[i].state);
+        }
     }
     freeaddrinfo(found);
     return true;
