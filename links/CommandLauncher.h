@@ -53,6 +53,17 @@ public:
     /// so a caller that polls it in a loop does not spin a core.
     virtual bool taskFinished(TaskId task) = 0;
 
+    /// Whether the task has ended (or never started), without waiting.
+    virtual bool taskEnded(TaskId task) { return taskFinished(task); }
+    /// Waits up to ms for the task to end; a host without a way to wait returns at once.
+    virtual void waitForTask(TaskId task, int ms)
+    {
+        Q_UNUSED(task);
+        Q_UNUSED(ms);
+    }
+    /// Ends the task and every process it started, at once; its output so far stays written.
+    virtual void stopTask(TaskId task) { Q_UNUSED(task); }
+
     /// Once a task has finished: why it failed, in its own words where it gave any (what it
     /// wrote to its error output), else its exit status; empty when it succeeded.
     virtual QString taskFailure(TaskId task)

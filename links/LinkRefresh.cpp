@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "links/LinkRefresh.h"
 
+#include "links/CommandRun.h"
 #include "links/RegistryTarget.h"
 #include "links/TextLoader.h"
 #include "store/Failure.h"
@@ -9,25 +10,12 @@ namespace zorbelt {
 
 namespace {
 
-// Waits for a started command to end. Each taskFinished may wait a short slice and, in the host's
-// launcher, lets the window repaint meanwhile (events other than the user's): so while a command
-// runs, timers and the disk watch's reports may be delivered (the window holds the latter back
-// until the command's operation is over), but no click or key reaches a command of the window.
-void waitForTask(CommandLauncher& launcher, TaskId task)
+// A run to its end, for a caller that can wait (the window runs it beside itself instead).
+void runToEnd(const LinkRequest& request, LinkValue& value, LinkServices& services)
 {
-    while (!launcher.taskFinished(task)) {
-    }
-}
-
-void runAndLoad(const CommandLine& command, const LinkRequest& request, LinkValue& value,
-                LinkServices& services)
-{
-    const TaskId task = services.launcher.launch(command);
-    waitForTask(services.launcher, task);
-    const QString failed = services.launcher.taskFailure(task);
-    // What the command did print is shown too: a failing command's output often says why.
-    loadTextFile(captureFile(services.programDirectory), request.lvap, value, services);
-    value.failure = failed;
+    CommandRun run(request, services);
+    run.wait();
+    value = run.value();
 }
 
 } // namespace
@@ -43,18 +31,14 @@ void resolveLink(const LinkRequest& request, LinkValue& value, LinkServices& ser
             loadTextFile(request.target, request.lvap, value, services);
             break;
         case EntryKind::EXELink:
-            runAndLoad(dosLinkCommand(request.target, services.programDirectory), request, value,
-                       services);
+        case EntryKind::PortLink:
+            runToEnd(request, value, services);
             break;
         case EntryKind::RegistryLink: {
             const RegistryTarget parts = splitRegistryTarget(request.target);
             value.text = services.settings.getSetting(parts.application, parts.section, parts.key);
             break;
         }
-        case EntryKind::PortLink:
-            runAndLoad(portLinkCommand(request.target, services.programDirectory), request, value,
-                       services);
-            break;
         case EntryKind::DeviceLink:
         case EntryKind::ValueNode:
         case EntryKind::Branch:

@@ -8,13 +8,34 @@
 #include <QProcess>
 #include <QUrl>
 
+#ifndef Q_OS_WIN
+#include <csignal>
+#include <unistd.h>
+#endif
+
 namespace zorbelt {
+
+namespace {
+
+// Ends a process and all it started: each run is the leader of a process group of its own.
+void killTree(QProcess* process)
+{
+#ifndef Q_OS_WIN
+    if (process->processId() > 0)
+        ::kill(-pid_t(process->processId()), SIGKILL);
+#endif
+    process->kill();
+}
+
+} // namespace
 
 HostLauncher::~HostLauncher()
 {
     for (QProcess* process : std::as_const(m_tasks)) {
         process->disconnect();
-        delete process; // a task still running is killed with the window
+        killTree(process); // a task still running ends with the window
+        process->waitForFinished(500);
+        delete process;
     }
 }
 
@@ -57,6 +78,10 @@ TaskId HostLauncher::start(QProcess* process, const QString& capture)
     // Nothing is typed into a command. Its error output is read as it comes (so it never fills
     // a pipe and stalls the command) and its end kept: it says why a refresh failed.
     process->setStandardInputFile(QProcess::nullDevice());
+#ifndef Q_OS_WIN
+    // A group of its own, so that stopping the run ends what it started too.
+    process->setChildProcessModifier([] { ::setpgid(0, 0); });
+#endif
     process->start();
     // A command that never ran must not count as finished: the capture file would still hold
     // an earlier run's output, shown as if it were this one's.
@@ -72,15 +97,43 @@ TaskId HostLauncher::start(QProcess* process, const QString& capture)
 
 bool HostLauncher::taskFinished(TaskId task)
 {
+    waitForTask(task, 50);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return taskEnded(task);
+}
+
+void HostLauncher::waitForTask(TaskId task, int ms)
+{
+    QProcess* process = m_tasks.value(task);
+    if (process && process->state() != QProcess::NotRunning)
+        process->waitForFinished(ms);
+}
+
+void HostLauncher::stopTask(TaskId task)
+{
+    QProcess* process = m_tasks.value(task);
+    if (!process)
+        return;
+    killTree(process);
+    process->waitForFinished(500);
+    takeErrorOutput(task, process);
+    m_failures.insert(task, QString());
+    m_errorOutput.remove(task);
+    m_tasks.remove(task);
+    delete process;
+}
+
+bool HostLauncher::taskEnded(TaskId task)
+{
     QProcess* process = m_tasks.value(task);
     if (!process)
         return true;
-    if (process->state() != QProcess::NotRunning)
-        process->waitForFinished(50);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     takeErrorOutput(task, process);
     if (process->state() != QProcess::NotRunning)
         return false;
+    // What it wrote last, after the event loop last looked.
+    process->waitForFinished(0);
+    takeErrorOutput(task, process);
     QString failure;
     if (process->exitStatus() == QProcess::CrashExit) {
         failure = QStringLiteral("The command ended abnormally (%1).").arg(process->errorString());

@@ -28,6 +28,10 @@ public:
     /// Waits a short slice for the task, then lets the window repaint (no user input is taken),
     /// so a caller polling in a loop neither spins a core nor leaves a frozen window.
     bool taskFinished(TaskId task) override;
+    bool taskEnded(TaskId task) override;
+    void waitForTask(TaskId task, int ms) override;
+    /// Kills the task's whole process group: a shell's children go with it.
+    void stopTask(TaskId task) override;
     QString taskFailure(TaskId task) override;
 
 private:

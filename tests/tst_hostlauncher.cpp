@@ -92,18 +92,23 @@ private slots:
 
     // A command that could not start is a failed launch, and its refresh shows nothing: never
     // the output an earlier run left in the capture file.
+    // A run writes a capture of its own, so a Temp.txt that cannot be written does not keep it
+    // from running: it shows its own output, never the old file's. A run that cannot start (no
+    // tool) shows nothing.
     void commandThatCannotStartShowsNoOldOutput_data()
     {
         QTest::addColumn<EntryKind>("kind");
         QTest::addColumn<QString>("fault");
-        QTest::newRow("dos link, capture file refused") << EntryKind::EXELink << "capture";
-        QTest::newRow("port link, capture file refused") << EntryKind::PortLink << "capture";
-        QTest::newRow("port link, no tool") << EntryKind::PortLink << "tool";
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("dos link, Temp.txt refused") << EntryKind::EXELink << "capture" << "new\r\n";
+        QTest::newRow("port link, Temp.txt refused") << EntryKind::PortLink << "capture" << "new\r\n";
+        QTest::newRow("port link, no tool") << EntryKind::PortLink << "tool" << "";
     }
     void commandThatCannotStartShowsNoOldOutput()
     {
         QFETCH(EntryKind, kind);
         QFETCH(QString, fault);
+        QFETCH(QString, shown);
         Catalogue c;
         if (fault != "tool") {
             const QString tool = Catalogue::write(joinPath(c.program(), "Kelvorn.exe"), "#!/bin/sh\necho new\n");
@@ -128,8 +133,11 @@ private slots:
                                                                : portLinkCommand("80", c.program())));
         LinkValue value{"shown before", {}};
         resolveLink({kind, kind == EntryKind::EXELink ? "echo new" : "80", false}, value, services);
-        QCOMPARE(value.toText(), QString());
+        QCOMPARE(value.toText(), shown);
         QVERIFY(launcher.taskFinished(12345)); // a task never launched is finished
+        // No run's own capture is left behind, whatever became of Temp.txt.
+        QCOMPARE(QDir(c.program()).entryList(QDir::Files | QDir::Hidden).filter(".running"),
+                 QStringList());
     }
 
     // A command that fails says why in its own words, from its error output, which never goes

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "links/CommandRun.h"
+
+#include "links/TextLoader.h"
+#include "store/Failure.h"
+#include "tools/portcheck/PortArguments.h"
+
+#include <QAtomicInteger>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+
+#include <cerrno>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace zorbelt {
+
+namespace {
+
+// A capture file of the run's own beside "Temp.txt", hidden, named for this process and run.
+QString ownCapture(const QString& programDirectory)
+{
+    static QAtomicInteger<quint32> runs;
+    return captureFile(programDirectory) + QStringLiteral(".%1-%2.running")
+                                               .arg(QCoreApplication::applicationPid())
+                                               .arg(runs.fetchAndAddRelaxed(1));
+}
+
+// The lines of a file another process is writing, none indexed yet.
+std::shared_ptr<FileLines> growingLines(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw Failure::fromErrno(errno);
+    auto lines = std::make_shared<FileLines>(fd);
+    lines->followFile();
+    return lines;
+}
+
+// A finished run's lines: what the run wrote, never followed again, whoever writes the file later.
+class HeldLines : public TextLines
+{
+public:
+    explicit HeldLines(std::shared_ptr<const TextLines> lines) : m_lines(std::move(lines)) {}
+    qint64 lineCount() const override { return m_lines->lineCount(); }
+    QString line(qint64 index) const override { return m_lines->line(index); }
+    qint64 longestLine() const override { return m_lines->longestLine(); }
+
+private:
+    std::shared_ptr<const TextLines> m_lines;
+};
+
+void putInPlace(const QString& from, const QString& to)
+{
+    std::error_code error;
+#ifdef Q_OS_WIN
+    std::filesystem::rename(from.toStdWString(), to.toStdWString(), error);
+#else
+    std::filesystem::rename(QFile::encodeName(from).toStdString(),
+                            QFile::encodeName(to).toStdString(), error);
+#endif
+    if (error)
+        QFile::remove(from); // the run's output is shown; only its copy as Temp.txt is lost
+}
+
+} // namespace
+
+qint64 portsAsked(const QString& target)
+{
+    std::vector<std::string> arguments;
+    for (const QString& word : QProcess::splitCommand(target))
+        arguments.push_back(word.toStdString());
+    portcheck::Request request;
+    return portcheck::parseArguments(arguments, request) ? qint64(request.ports.size()) : -1;
+}
+
+CommandRun::CommandRun(const LinkRequest& request, LinkServices& services)
+    : m_request(request), m_services(services)
+{
+    CommandLine command = request.kind == EntryKind::PortLink
+                              ? portLinkCommand(request.target, services.programDirectory)
+                              : dosLinkCommand(request.target, services.programDirectory);
+    if (request.kind == EntryKind::PortLink)
+        m_portsAsked = portsAsked(request.target);
+    m_capture = ownCapture(services.programDirectory);
+    command.capture = m_capture;
+    try {
+        // Made here, as the shell's redirection would: the lines follow it from the start.
+        QFile made(m_capture);
+        if (!made.open(QIODevice::WriteOnly))
+            throw Failure(made.errorString());
+        made.close();
+        m_lines = growingLines(m_capture);
+        m_task = services.launcher.launch(command);
+    } catch (const Failure&) {
+        if (m_task != 0)
+            services.launcher.stopTask(m_task);
+        QFile::remove(m_capture);
+        throw;
+    }
+    m_value.lines = m_lines;
+}
+
+CommandRun::~CommandRun()
+{
+    if (!m_ended)
+        stop();
+}
+
+bool CommandRun::follow()
+{
+    if (m_ended)
+        return true;
+    const bool ended = m_services.launcher.taskEnded(m_task);
+    // Read after the end is known: all the command wrote is in the file by then.
+    m_lines->followFile();
+    if (ended) {
+        finish(m_services.launcher.taskFailure(m_task));
+        return true;
+    }
+    if (QFileInfo(m_capture).size() > kMostRunOutputBytes) {
+        m_services.launcher.stopTask(m_task);
+        m_lines->followFile();
+        finish(QStringLiteral("Stopped: the output passed %1.")
+                   .arg(QLocale().formattedDataSize(kMostRunOutputBytes)));
+        return true;
+    }
+    return false;
+}
+
+void CommandRun::wait()
+{
+    while (!follow())
+        m_services.launcher.waitForTask(m_task, 50);
+}
+
+void CommandRun::stop()
+{
+    if (m_ended)
+        return;
+    m_services.launcher.stopTask(m_task);
+    m_lines->followFile();
+    finish(QStringLiteral("Stopped. What came until then is shown."));
+}
+
+QString CommandRun::progress() const
+{
+    if (m_ended)
+        return {};
+    const QLocale locale;
+    if (m_portsAsked > 0) {
+        return QStringLiteral("Checking ports: %1 of %2 done\u2026")
+            .arg(locale.toString(std::min(m_lines->lineCount(), m_portsAsked)),
+                 locale.toString(m_portsAsked));
+    }
+    return QStringLiteral("Running\u2026 %1 lines so far").arg(locale.toString(m_lines->lineCount()));
+}
+
+void CommandRun::finish(const QString& why)
+{
+    m_ended = true;
+    const QString temp = captureFile(m_services.programDirectory);
+    putInPlace(m_capture, temp);
+    m_value.lines = std::make_shared<HeldLines>(m_lines);
+    m_value.failure = why;
+    if (m_request.lvap) {
+        try {
+            loadTextFile(temp, true, m_value, m_services);
+        } catch (const Failure& failure) {
+            m_value.failure = failure.description();
+        }
+    }
+}
+
+} // namespace zorbelt
