@@ -4,6 +4,7 @@
 #include "browser/BrowserState.h"
 #include "browser/BrowserView.h"
 #include "browser/History.h"
+#include "links/CommandRun.h"
 #include "links/LinkRefresh.h"
 #include "links/LinkServices.h"
 #include "store/FileStamp.h"
@@ -29,6 +30,9 @@ class Browser
 {
 public:
     Browser(BrowserView& view, LinkServices services);
+    ~Browser();
+    Browser(const Browser&) = delete;
+    Browser& operator=(const Browser&) = delete;
 
     const BrowserState& state() const { return m_state; }
     /// The catalogue's top branch.
@@ -52,7 +56,13 @@ public:
     /// Update: writes the value box (or the target) over the entry, unless another writer
     /// changed it since it was opened here; then the user is asked first.
     void saveEntry();
+    /// Refresh. A DOS link's command and the port check start a run beside the window and
+    /// return at once: followRun brings what they wrote, stopRun ends them.
     void refreshLink();
+    /// While a run goes (state().running): shows what it wrote since, and its end.
+    void followRun();
+    /// Ends a run and what it started; the value box keeps what came and says it was stopped.
+    void stopRun();
 
     /// Takes back the last command of this run that changed the catalogue (Remove, Update, Add,
     /// Branch Add, Branch Remove), and shows where it acted. Asks before writing over a change it
@@ -195,6 +205,10 @@ private:
     History m_history;
     /// The file a file link's lines are read from, while the value box shows them.
     QString m_followedFile;
+    /// The command running beside the window, while one does.
+    std::unique_ptr<CommandRun> m_run;
+    void showRun();
+    void endRun();
     /// The entry the typed text is for: what the name box held when it was typed, in the folder
     /// that name belonged to. Choosing another entry in the list does not change it; typing a
     /// name does.

@@ -60,6 +60,7 @@ void Browser::openEntry()
 
 void Browser::openEntryAt(const QString& path)
 {
+    stopRun(); // its output belongs to the entry opened before
     emptyValueBox();
     emptyTargetBox();
     showsEntry(QString());
@@ -155,6 +156,24 @@ void Browser::refreshLink()
 
 void Browser::resolveIntoBox(const LinkRequest& request)
 {
+    stopRun();
+    const bool command =
+        request.kind == EntryKind::EXELink || request.kind == EntryKind::PortLink;
+    if (command && !request.target.isEmpty()) {
+        emptyValueBox();
+        m_followedFile.clear();
+        try {
+            m_run = std::make_unique<CommandRun>(request, m_services);
+        } catch (const Failure& failure) {
+            m_state.xValueNote = failure.description();
+            m_view.showField(Field::Value);
+            return;
+        }
+        m_state.running = true;
+        m_view.showField(Field::Buttons);
+        showRun();
+        return;
+    }
     if (!request.target.isEmpty()) {
         // The box empties before the refresh runs, as it will empty anyway: while a command
         // runs, the window must not go on showing an earlier result whose capture file the
@@ -170,6 +189,48 @@ void Browser::resolveIntoBox(const LinkRequest& request)
     m_followedFile =
         request.kind == EntryKind::FileLink && m_state.xValueLines ? request.target : QString();
     m_view.showField(Field::Value);
+}
+
+void Browser::followRun()
+{
+    if (!m_run)
+        return;
+    const qint64 before = m_run->value().lines ? m_run->value().lines->lineCount() : 0;
+    if (m_run->follow()) {
+        endRun();
+        return;
+    }
+    const QString progress = m_run->progress();
+    if (m_run->value().lines->lineCount() != before || progress != m_state.xValueNote)
+        showRun();
+}
+
+void Browser::stopRun()
+{
+    if (!m_run)
+        return;
+    m_run->stop();
+    endRun();
+}
+
+void Browser::showRun()
+{
+    m_state.xValueLines = m_run->value().lines;
+    m_state.xValueText.clear();
+    m_state.xValueNote = m_run->progress();
+    m_view.showField(Field::Value);
+}
+
+void Browser::endRun()
+{
+    LinkValue value = m_run->value();
+    m_run.reset();
+    m_state.xValueLines = std::move(value.lines);
+    m_state.xValueText = std::move(value.text);
+    m_state.xValueNote = std::move(value.failure);
+    m_state.running = false;
+    m_view.showField(Field::Value);
+    m_view.showField(Field::Buttons);
 }
 
 QString Browser::entryPath() const

@@ -17,6 +17,8 @@ Browser::Browser(BrowserView& view, LinkServices services)
 {
 }
 
+Browser::~Browser() = default;
+
 bool Browser::startUp()
 {
     // The port-check tool is looked for the way any entry is: by listing its name.
@@ -48,6 +50,7 @@ bool Browser::startUp()
 
 void Browser::selectKind(EntryKind kind)
 {
+    stopRun(); // what it shows is the other kind's
     m_state.selectedKind = kind;
     m_view.showField(Field::Kinds);
     setFilePattern(kindPattern(kind));

@@ -63,6 +63,9 @@ struct BrowserState
     QString openedPlace;
 
     bool lvap = false; ///< "Load via associated program"
+    /// A command's run goes on beside the window: Refresh reads "Stop", and the value box
+    /// fills as the output comes.
+    bool running = false;
     bool freshenEnabled = true;
     bool updateEnabled = true;
 

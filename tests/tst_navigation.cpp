@@ -197,6 +197,9 @@ private slots:
         f.browser.openEntry();
         QCOMPARE(f.launcher.launched.size(), 1);
         QCOMPARE(f.launcher.launched.first().subject, QStringLiteral("80"));
+        QVERIFY(f.state().running);
+        f.finishRun();
+        QVERIFY(!f.state().running);
         QCOMPARE(f.shownValue(), QStringLiteral("127.0.0.1:80 open\r\n"));
     }
 
@@ -220,6 +223,7 @@ private slots:
         shownWhileRunning = "<not shown>";
         f.browser.refreshLink();
         QCOMPARE(shownWhileRunning, QString());
+        f.finishRun();
         QCOMPARE(f.shownValue(), QStringLiteral("new\r\n"));
     }
 

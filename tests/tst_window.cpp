@@ -615,6 +615,7 @@ private slots:
     {
         click("PortLink");
         openEntry("Local.Link.Port");
+        QTRY_VERIFY(!m_window->browser().state().running);
         QCOMPARE(valueText(), QString("127.0.0.1:%1 open\n").arg(m_server.serverPort()));
         const BrowserState& state = m_window->browser().state();
         QCOMPARE(LinkValue({state.xValueText, state.xValueLines}).toText(),

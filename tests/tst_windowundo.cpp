@@ -153,6 +153,7 @@ private slots:
     {
         click("PortLink");
         openEntry("Bad.Link.Port");
+        QTRY_VERIFY(!m_window->browser().state().running);
         auto* view = control<LinkView>("xValue");
         QVERIFY2(view->note().startsWith("usage: Kelvorn.exe"), qPrintable(view->note()));
         QVERIFY(!Catalogue::read(joinPath(m_catalogue->program(), "Temp.txt")).contains("usage"));

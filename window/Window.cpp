@@ -78,6 +78,9 @@ bool Window::start()
 namespace {
 
 const QKeySequence kUpdateKey(Qt::CTRL | Qt::Key_S);
+// How often a running command's output is looked at: well within the tenth of a second in which
+// a line should show, and nothing for a core to notice.
+constexpr int kRunFollowMs = 40;
 const QKeySequence kRefreshKey(Qt::Key_F5);
 
 // Each caption's access key: the letter Alt goes with, unique in the window. The caption reads
@@ -281,8 +284,21 @@ void Window::connectControls()
             [this] { run([&] { m_browser->removeItem(); }); });
     connect(m_update, &QPushButton::clicked, this,
             [this] { run([&] { m_browser->saveEntry(); }); });
-    connect(m_freshen, &QPushButton::clicked, this,
-            [this] { run([&] { m_browser->refreshLink(); }, true); });
+    // While a command runs, the button stops it (and F5, which presses it).
+    connect(m_freshen, &QPushButton::clicked, this, [this] {
+        if (m_browser->state().running)
+            run([&] { m_browser->stopRun(); });
+        else
+            run([&] { m_browser->refreshLink(); }, true);
+    });
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, [this] {
+        if (m_browser->state().running)
+            run([&] { m_browser->stopRun(); });
+    });
+    // A run's output is read as it comes, a few times a second, while it goes.
+    m_runTimer = new QTimer(this);
+    m_runTimer->setInterval(kRunFollowMs);
+    connect(m_runTimer, &QTimer::timeout, this, [this] { m_browser->followRun(); });
     connect(m_kindGroup, &QButtonGroup::idClicked, this, [this](int id) {
         run([&] {
             if (m_browser->settleTypedText())
@@ -392,6 +408,8 @@ void Window::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // A command still running ends with the window.
+    m_browser->stopRun();
     // Find goes with this window: left open, it would keep the program running.
     if (m_find)
         m_find->close();
@@ -458,11 +476,26 @@ void Window::showField(Field field)
     case Field::Buttons:
         m_freshen->setEnabled(s.freshenEnabled);
         m_update->setEnabled(s.updateEnabled);
+        showRunning();
         break;
     case Field::Opened:
         showOpened();
         break;
     }
+}
+
+void Window::showRunning()
+{
+    const bool running = m_browser->state().running;
+    if (running == m_runTimer->isActive())
+        return;
+    m_freshen->setText(running ? QStringLiteral("&Stop") : QStringLiteral("R&efresh"));
+    if (running)
+        m_runTimer->start();
+    else
+        m_runTimer->stop();
+    // Assistive tools hear a run start and end (or be stopped), not every line it writes.
+    showOpened();
 }
 
 void Window::showOpened()
@@ -471,9 +504,14 @@ void Window::showOpened()
     // No application display name is set: Qt would append it to every caption.
     setWindowTitle(place.isEmpty() ? QStringLiteral("Zorbelt")
                                    : QStringLiteral("Zorbelt \u2014 %1").arg(place));
-    const QString description = place.isEmpty() ? QString() : place;
-    m_xValue->setAccessibleDescription(description);
-    m_linkView->setAccessibleDescription(description);
+    m_xValue->setAccessibleDescription(place);
+    const BrowserState& s = m_browser->state();
+    QString said = place;
+    if (s.running)
+        said = QStringLiteral("%1 \u2014 a command runs; Escape stops it").arg(place);
+    else if (!s.xValueNote.isEmpty())
+        said = QStringLiteral("%1 \u2014 %2").arg(place, s.xValueNote);
+    m_linkView->setAccessibleDescription(said);
 }
 
 void Window::showTarget()

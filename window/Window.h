@@ -17,6 +17,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace zorbelt {
 
@@ -106,6 +107,8 @@ private:
     void showTarget();
     /// The caption and the value box's description name the entry the boxes hold.
     void showOpened();
+    /// Refresh reads "Stop" while a command runs, whose output is then followed.
+    void showRunning();
     /// Ctrl+Z and Ctrl+Shift+Z outside the text boxes: the browser's undo or redo, then the
     /// entry it acted on chosen in the list.
     void undoOrRedo(bool undo);
@@ -129,6 +132,7 @@ private:
     QCheckBox* m_lvap = nullptr;
     FindWindow* m_find = nullptr;
     DiskWatch* m_watch = nullptr;
+    QTimer* m_runTimer = nullptr;
     qreal m_scale = 1.0; ///< the layout's scale: twips at the screen's dpi, times this
     int m_running = 0;   ///< operations under way, nested ones (a box's own event loop) counted
 

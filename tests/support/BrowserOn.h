@@ -18,6 +18,13 @@ struct BrowserOn
     }
 
     const BrowserState& state() const { return browser.state(); }
+    /// Follows a command's run to its end, as the window's timer does (the fake launcher ends
+    /// every task after a few looks).
+    void finishRun()
+    {
+        for (int looks = 0; state().running && looks < 1000; ++looks)
+            browser.followRun();
+    }
     /// What the value box shows, as one text with CR LF line ends, whether held or read from a
     /// file.
     QString shownValue() const { return LinkValue{state().xValueText, state().xValueLines}.toText(); }
