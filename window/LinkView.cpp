@@ -73,6 +73,13 @@ void LinkView::setNote(const QString& note)
     viewport()->update();
 }
 
+void LinkView::setGrowing(bool growing)
+{
+    m_growing = growing;
+    if (!growing)
+        notifyAccessible();
+}
+
 void LinkView::linesChanged()
 {
     QScrollBar* bar = verticalScrollBar();
@@ -86,7 +93,8 @@ void LinkView::linesChanged()
     if (atEnd)
         bar->setValue(bar->maximum());
     viewport()->update();
-    notifyAccessible();
+    if (!m_growing)
+        notifyAccessible();
 }
 
 QString LinkView::shownText() const

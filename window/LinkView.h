@@ -32,6 +32,9 @@ public:
     /// failed): not part of the text, so never selected or copied.
     void setNote(const QString& note);
     const QString& note() const { return m_note; }
+    /// While the lines grow (a command's output coming in), assistive tools are not told of each
+    /// new line; they hear the text once it stops growing.
+    void setGrowing(bool growing);
     /// The most a copy takes.
     static constexpr qsizetype kMaxCopyCharacters = qsizetype(32) << 20;
 
@@ -92,6 +95,7 @@ private:
 
     std::shared_ptr<const TextLines> m_lines;
     QString m_note;
+    bool m_growing = false;
     Position m_anchor;
     Position m_cursor;
     QString m_heardText; ///< the shown text as assistive tools last heard it

@@ -14,6 +14,7 @@
 #include "window/ValueText.h"
 #include "window/WindowLayout.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -490,6 +491,7 @@ void Window::showRunning()
     if (running == m_runTimer->isActive())
         return;
     m_freshen->setText(running ? QStringLiteral("&Stop") : QStringLiteral("R&efresh"));
+    m_linkView->setGrowing(running);
     if (running)
         m_runTimer->start();
     else
@@ -511,7 +513,12 @@ void Window::showOpened()
         said = QStringLiteral("%1 \u2014 a command runs; Escape stops it").arg(place);
     else if (!s.xValueNote.isEmpty())
         said = QStringLiteral("%1 \u2014 %2").arg(place, s.xValueNote);
-    m_linkView->setAccessibleDescription(said);
+    if (said != m_linkView->accessibleDescription()) {
+        m_linkView->setAccessibleDescription(said);
+        // Said aloud where the view is listened to: a run starting, stopped or ended.
+        QAccessibleEvent changed(m_linkView, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void Window::showTarget()
