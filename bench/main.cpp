@@ -7,6 +7,7 @@
 #include "bench/Children.h"
 #include "bench/FindBench.h"
 #include "bench/Measure.h"
+#include "bench/RunBench.h"
 #include "bench/ShareBench.h"
 #include "bench/ShownWindow.h"
 #include "bench/Workload.h"
@@ -30,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 #include <dirent.h>
 #include <fnmatch.h>
@@ -244,6 +246,12 @@ void measureCommandWait(const QString& temp)
         QElapsedTimer wall;
         wall.start();
         QTest::mouseClick(refresh, Qt::LeftButton);
+        // The command runs beside the window, which goes on turning its event loop meanwhile.
+        while (window.browser().state().running) {
+            QEventLoop idle; // sleeps until an event, as the application's own loop does
+            QTimer::singleShot(50, &idle, &QEventLoop::quit);
+            idle.exec();
+        }
         const double wallMs = wall.nsecsElapsed() / 1e6;
         if (wallMs < 1900)
             qFatal(
@@ -349,5 +357,6 @@ int main(int argc, char** argv)
     if (wanted("find"))
         measureFind(temp.path(), toolFolder());
     measureShared(temp.path(), toolFolder(), wanted);
+    measureRuns(temp.path(), toolFolder(), wanted);
     return 0;
 }

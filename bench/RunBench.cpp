@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "bench/RunBench.h"
+
+#include "bench/Measure.h"
+#include "bench/ShownWindow.h"
+#include "bench/Workload.h"
+#include "window/LinkView.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+
+#include <unistd.h>
+
+using zorbelt::EntryKind;
+
+namespace bench {
+
+namespace {
+
+// Opens the port link of the window's program folder, whose target is `target`.
+void refreshPortLink(ShownWindow& shown, const QString& target)
+{
+    zorbelt::Window& window = shown.window;
+    window.browser().selectKind(EntryKind::PortLink);
+    auto* box = window.findChild<QLineEdit*>("yValue");
+    box->setText(target);
+    window.browser().setTargetText(target);
+    window.browser().refreshLink();
+}
+
+// The longest the event loop went without turning, over `ms`: a timer asks every millisecond.
+double longestHoldMs(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.nsecsElapsed();
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    tick.start(1);
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    return longest / 1e6;
+}
+
+bool alive(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) != "Z";
+}
+
+bool nft(const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start("nft", arguments);
+    return process.waitForFinished(10000) && process.exitCode() == 0;
+}
+
+void measureHoldDuringPortCheck(const QString& temp, const QString& toolFolder)
+{
+    if (::geteuid() != 0 || !nft({"add", "table", "inet", "zbhold"})) {
+        QTextStream(stdout) << "hold_during_port_check      skipped: needs root and nft to make "
+                               "127.0.0.9 silent\n";
+        return;
+    }
+    nft({"add", "chain", "inet", "zbhold", "input", "{ type filter hook input priority 0; }"});
+    nft({"add", "rule", "inet", "zbhold", "input", "ip", "daddr", "127.0.0.9", "tcp", "dport",
+         "1-65535", "drop"});
+    ShownWindow shown(makeProgramFolder(temp + "/hold", toolFolder));
+    refreshPortLink(shown, "--timeout 60000 127.0.0.9 1-65535");
+    const double held = longestHoldMs(3000);
+    if (!shown.window.browser().state().running)
+        qFatal("the port check of a silent host ended early");
+    shown.window.browser().stopRun();
+    nft({"delete", "table", "inet", "zbhold"});
+    reportValue("hold_during_port_check", held, 50.0, "ms");
+}
+
+// A stand-in tool: writes its process id, prints one line at once, then waits long.
+QString slowToolFolder(const QString& temp, const QString& toolFolder)
+{
+    const QString program = makeProgramFolder(temp + "/slow", toolFolder);
+    const QString tool = program + "/Kelvorn.exe";
+    QFile::remove(tool);
+    QFile script(tool);
+    script.open(QIODevice::WriteOnly);
+    script.write("#!/bin/sh\necho $$ > \"$(dirname \"$0\")/tool.pid\"\necho first\nexec sleep 60\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    return program;
+}
+
+void measureFirstLineAndStop(const QString& temp, const QString& toolFolder,
+                             const std::function<bool(const QString&)>& wanted)
+{
+    const QString program = slowToolFolder(temp, toolFolder);
+    ShownWindow shown(program);
+    auto* view = shown.window.findChild<zorbelt::LinkView*>("xValue");
+    QList<double> firstLine;
+    QList<double> quiet;
+    for (int i = 0; i < 5; ++i) {
+        QFile::remove(program + "/tool.pid");
+        QElapsedTimer clock;
+        clock.start();
+        refreshPortLink(shown, "80");
+        while ((!view->lines() || view->lines()->lineCount() < 1) && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+        firstLine.append(clock.nsecsElapsed() / 1e6);
+        QFile pidFile(program + "/tool.pid");
+        pidFile.open(QIODevice::ReadOnly);
+        const qint64 pid = pidFile.readAll().trimmed().toLongLong();
+        clock.restart();
+        QTest::keyClick(&shown.window, Qt::Key_Escape);
+        while (alive(pid) && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        quiet.append(clock.nsecsElapsed() / 1e6);
+    }
+    if (wanted("first_output_line"))
+        reportValue("first_output_line", median(firstLine), 100.0, "ms");
+    if (wanted("stop_to_quiet"))
+        reportValue("stop_to_quiet", median(quiet), 500.0, "ms");
+}
+
+} // namespace
+
+void measureRuns(const QString& temp, const QString& toolFolder,
+                 const std::function<bool(const QString&)>& wanted)
+{
+    if (wanted("hold_during_port_check"))
+        measureHoldDuringPortCheck(temp, toolFolder);
+    if (wanted("first_output_line") || wanted("stop_to_quiet"))
+        measureFirstLineAndStop(temp, toolFolder, wanted);
+}
+
+} // namespace bench
