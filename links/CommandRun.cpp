@@ -43,10 +43,13 @@ std::shared_ptr<FileLines> growingLines(const QString& path)
 }
 
 // A finished run's lines: what the run wrote, never followed again, whoever writes the file later.
+// Only an index of its last output still being made beside the window is brought in.
 class HeldLines : public TextLines
 {
 public:
     explicit HeldLines(std::shared_ptr<const TextLines> lines) : m_lines(std::move(lines)) {}
+    bool followFile() const override { return m_lines->indexing() && m_lines->followFile(); }
+    bool indexing() const override { return m_lines->indexing(); }
     qint64 lineCount() const override { return m_lines->lineCount(); }
     QString line(qint64 index) const override { return m_lines->line(index); }
     qint64 longestLine() const override { return m_lines->longestLine(); }

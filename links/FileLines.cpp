@@ -8,8 +8,10 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,7 +24,25 @@ constexpr qint64 kBlock = 64 * 1024;
 constexpr qsizetype kCacheLines = 2048;
 constexpr qint64 kFingerprint = 4096;
 
+// The index beside the viewer stops early when the lines are thrown away.
+struct Cancellable
+{
+    const std::atomic<bool>& cancelled;
+    bool expired() const { return cancelled.load(std::memory_order_relaxed); }
+    void keepAlive() {}
+};
+
 } // namespace
+
+/// @brief An index of a large change, made on a thread of its own.
+struct FileLines::Pending
+{
+    qint64 firstLine = 0;
+    Stretch more;
+    std::atomic<bool> done{false};
+    std::atomic<bool> cancelled{false};
+    std::thread worker;
+};
 
 qint64 readFileAt(int fd, char* data, qint64 size, qint64 offset)
 {
@@ -37,6 +57,10 @@ FileLines::FileLines(int fd) : m_fd(fd) {}
 
 FileLines::~FileLines()
 {
+    if (m_pending) {
+        m_pending->cancelled = true;
+        m_pending->worker.join();
+    }
     if (m_fd >= 0)
         ::close(m_fd);
 }
@@ -62,6 +86,12 @@ void FileLines::setIndexedEnd(qint64 end, qint64 lastLineStart) const
 
 bool FileLines::followFile() const
 {
+    if (m_pending) {
+        if (!adoptPending())
+            return false;
+        followFile(); // what changed while it was indexed
+        return true;
+    }
     struct stat info;
     if (::fstat(m_fd, &info) != 0)
         return false;
@@ -89,6 +119,31 @@ bool FileLines::stillAt(const QString& path) const
 
 void FileLines::reindexFrom(qint64 firstLine, qint64 offset) const
 {
+    struct stat info;
+    const qint64 size = ::fstat(m_fd, &info) == 0 ? info.st_size : 0;
+    if (size - offset > kIndexBesideAbove) {
+        // Indexed beside: meanwhile the lines before firstLine, which did not change, are
+        // served; the one at firstLine may go on, so it waits with the rest.
+        m_pending = std::make_unique<Pending>();
+        m_pending->firstLine = firstLine;
+        Pending* pending = m_pending.get();
+        const int fd = m_fd;
+        pending->worker = std::thread([pending, fd, offset] {
+            Cancellable pacing{pending->cancelled};
+            try {
+                indexStretch(fd, offset, -1, pacing, false, pending->more);
+            } catch (const Failure&) {
+                // Unreadable now: what could be indexed stands, and the next change tries again.
+            }
+            pending->done = true;
+        });
+        m_count = firstLine;
+        if (firstLine == 0)
+            m_longest = 0;
+        m_cache.clear();
+        m_nextIndex = -1;
+        return;
+    }
     Stretch more;
     Unpaced pacing;
     try {
@@ -96,6 +151,21 @@ void FileLines::reindexFrom(qint64 firstLine, qint64 offset) const
     } catch (const Failure&) {
         // Unreadable now: what could be indexed stands, and the next change tries again.
     }
+    adopt(firstLine, more);
+}
+
+bool FileLines::adoptPending() const
+{
+    if (!m_pending->done)
+        return false;
+    m_pending->worker.join();
+    const std::unique_ptr<Pending> pending = std::move(m_pending);
+    adopt(pending->firstLine, pending->more);
+    return true;
+}
+
+void FileLines::adopt(qint64 firstLine, const Stretch& more) const
+{
     while (!m_marks.empty() && m_marks.back().line >= firstLine)
         m_marks.pop_back();
     for (const auto& [line, at] : more.marks)

@@ -5,9 +5,12 @@
 
 #include <QHash>
 
+#include <memory>
 #include <vector>
 
 namespace zorbelt {
+
+struct Stretch;
 
 /// pread, tried again when a signal interrupts it: the bytes read, 0 at the end, or -1 with
 /// errno set.
@@ -49,6 +52,11 @@ public:
     /// after it.
     bool followFile() const override;
     bool stillAt(const QString& path) const override;
+    bool indexing() const override { return m_pending != nullptr; }
+
+    /// A change of more than this many bytes is indexed on a thread of its own, so a viewer's
+    /// thread is never held by a rewritten gigabyte.
+    static constexpr qint64 kIndexBesideAbove = qint64(8) << 20;
 
     qint64 lineCount() const override { return m_count; }
     QString line(qint64 index) const override;
@@ -63,6 +71,12 @@ private:
     qint64 offsetOf(qint64 index) const;
 
     void reindexFrom(qint64 firstLine, qint64 offset) const;
+    /// Takes in what the index of the file from firstLine (at offset) found.
+    void adopt(qint64 firstLine, const Stretch& more) const;
+    /// Brings in the index made beside the viewer, once it is done: true when it did.
+    bool adoptPending() const;
+    struct Pending;
+    mutable std::unique_ptr<Pending> m_pending;
     QByteArray bytesAt(qint64 offset, qint64 size) const;
 
     int m_fd;

@@ -28,6 +28,9 @@ public:
     /// Brings the lines up to their source as it is now, for lines read from a file another
     /// program may write: true when they changed. Lines held in memory never change.
     virtual bool followFile() const { return false; }
+    /// Whether a large change of the file is being indexed beside the window: until followFile
+    /// brings it, the lines it changed are not served. A viewer asks again a little later.
+    virtual bool indexing() const { return false; }
     /// Whether path still names the file these lines are read from (false once it was replaced,
     /// as a rotated log is). Lines held in memory belong to no file.
     virtual bool stillAt(const QString& path) const

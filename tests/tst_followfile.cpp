@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A file link's lines follow the file another program writes: what they serve after a change is
 // exactly what a fresh load of the file would show, never a mix of two versions.
+#include "links/FileLines.h"
 #include "links/TextLoader.h"
 #include "tests/support/Catalogue.h"
 #include "tests/support/Fakes.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace zorbelt;
@@ -65,6 +67,11 @@ private slots:
         QTest::newRow("truncated to nothing") << many << QByteArray() << false;
         QTest::newRow("rewritten with longer lines") << many << manyLines(1000, "a longer line than before ") << false;
         QTest::newRow("rewritten, same size") << QByteArray("aaaa\r\nbbbb\r\n") << QByteArray("cc\r\ndd\r\nee\r\n") << false;
+        // Past FileLines::kIndexBesideAbove the change is indexed on a thread of its own.
+        const QByteArray large = manyLines(300'000, "a longer line than before ");
+        QVERIFY(large.size() > FileLines::kIndexBesideAbove);
+        QTest::newRow("a large append") << many << large << true;
+        QTest::newRow("a large rewrite") << many << large << false;
     }
     void followsTheFile()
     {
@@ -82,7 +89,20 @@ private slots:
 
         QTest::qWait(10); // a modification time of its own, as a real writer's would be
         rewrite(path, written, append);
+        const qint64 before_ = shown.value.lines->lineCount();
         QVERIFY(shown.value.lines->followFile());
+        const bool beside = written.size() > FileLines::kIndexBesideAbove;
+        QCOMPARE(shown.value.lines->indexing(), beside);
+        if (beside) {
+            // Meanwhile only lines the change left alone are served: none of a rewrite, all
+            // but the last (which may go on) of an append.
+            QCOMPARE(shown.value.lines->lineCount(), append ? before_ - 1 : 0);
+            QElapsedTimer waited;
+            waited.start();
+            while (!shown.value.lines->followFile())
+                QVERIFY2(waited.elapsed() < 20000, "the index beside never came");
+            QVERIFY(!shown.value.lines->indexing());
+        }
         QCOMPARE(shown.value.toText(), freshly(path));
         QVERIFY(!shown.value.lines->followFile()); // and then nothing more to follow
     }

@@ -51,6 +51,14 @@ LinkView::LinkView(QWidget* parent) : QAbstractScrollArea(parent)
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);
     verticalScrollBar()->setSingleStep(1);
+    m_indexPoll = new QTimer(this);
+    m_indexPoll->setInterval(50);
+    connect(m_indexPoll, &QTimer::timeout, this, [this] {
+        if (m_lines && m_lines->followFile())
+            linesChanged();
+        if (!m_lines || !m_lines->indexing())
+            m_indexPoll->stop();
+    });
 }
 
 void LinkView::setLines(std::shared_ptr<const TextLines> lines)
@@ -95,6 +103,13 @@ void LinkView::linesChanged()
     viewport()->update();
     if (!m_growing)
         notifyAccessible();
+    pollWhileIndexing();
+}
+
+void LinkView::pollWhileIndexing()
+{
+    if (m_lines && m_lines->indexing() && !m_indexPoll->isActive())
+        m_indexPoll->start();
 }
 
 QString LinkView::shownText() const
@@ -274,6 +289,7 @@ void LinkView::paintEvent(QPaintEvent*)
     // the scroll bars follow right after this paint.
     if (m_lines && m_lines->followFile())
         QTimer::singleShot(0, this, &LinkView::linesChanged);
+    pollWhileIndexing();
     QPainter painter(viewport());
     const int height = fontMetrics().height();
     const int left = 2 - horizontalScrollBar()->value();

@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 
 class QTextLayout;
+class QTimer;
 
 #include <memory>
 
@@ -95,6 +96,9 @@ private:
 
     std::shared_ptr<const TextLines> m_lines;
     QString m_note;
+    /// Asks the lines now and then while a large change of their file is indexed beside.
+    QTimer* m_indexPoll = nullptr;
+    void pollWhileIndexing();
     bool m_growing = false;
     Position m_anchor;
     Position m_cursor;
