@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QListView>
 #include <QProcess>
 #include <QTest>
 #include <QTextStream>
@@ -91,6 +92,55 @@ void measureHoldDuringPortCheck(const QString& temp, const QString& toolFolder)
     reportValue("hold_during_port_check", held, 50.0, "ms");
 }
 
+// A shown gigabyte file rewritten by another program (dd over it, in place): the longest the
+// window's thread is held while it follows the rewrite and indexes it again.
+void measureHoldDuringReindex(const QString& temp, const QString& toolFolder)
+{
+    const QString program = makeProgramFolder(temp + "/reindex", toolFolder);
+    const QString big = temp + "/reindex-big.txt";
+    const QString copy = temp + "/reindex-copy.txt";
+    writeGigabyteFile(big);
+    writeGigabyteFile(copy);
+    {
+        QFile marked(copy); // the new version tells itself apart from its first byte
+        marked.open(QIODevice::ReadWrite);
+        marked.write("X");
+    }
+    QFile link(program + "/Database/Big.Link.File");
+    link.open(QIODevice::WriteOnly);
+    link.write((big + "\r\n").toLocal8Bit());
+    link.close();
+    ShownWindow shown(program);
+    zorbelt::Window& window = shown.window;
+    // Chosen as a user would, so the window watches what it shows.
+    QTest::mouseClick(window.findChild<QWidget*>("FileLink"), Qt::LeftButton);
+    auto* list = window.findChild<QListView*>("File");
+    const QPoint row = list->visualRect(list->model()->index(0, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+    auto* view = window.findChild<zorbelt::LinkView*>("xValue");
+    if (!view->lines() || view->lines()->lineCount() == 0)
+        qFatal("the gigabyte file did not load");
+    // Written over in place, its size kept: only a whole new index can tell what it holds.
+    QProcess cp;
+    cp.start("dd", {"if=" + copy, "of=" + big, "bs=16M", "conv=notrunc", "status=none"});
+    double held = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 60000) {
+        held = std::max(held, longestHoldMs(200));
+        if (cp.state() == QProcess::NotRunning && !view->lines()->indexing() &&
+            view->lines()->lineCount() > 0 && view->lines()->line(0).startsWith(u'X'))
+            break;
+    }
+    if (!view->lines()->line(0).startsWith(u'X')) {
+        qFatal("the view never showed the rewritten file");
+    }
+    QFile::remove(big);
+    QFile::remove(copy);
+    reportValue("hold_during_reindex", held, 50.0, "ms");
+}
+
 // A stand-in tool: writes its process id, prints one line at once, then waits long.
 QString slowToolFolder(const QString& temp, const QString& toolFolder)
 {
@@ -143,6 +193,8 @@ void measureRuns(const QString& temp, const QString& toolFolder,
 {
     if (wanted("hold_during_port_check"))
         measureHoldDuringPortCheck(temp, toolFolder);
+    if (wanted("hold_during_reindex"))
+        measureHoldDuringReindex(temp, toolFolder);
     if (wanted("first_output_line") || wanted("stop_to_quiet"))
         measureFirstLineAndStop(temp, toolFolder, wanted);
 }
