@@ -3,6 +3,7 @@
 
 #include "bench/Measure.h"
 #include "bench/ShownWindow.h"
+#include "bench/SilentHost.h"
 #include "bench/Workload.h"
 #include "window/LinkView.h"
 
@@ -64,31 +65,20 @@ bool alive(qint64 pid)
     return line.mid(line.lastIndexOf(')') + 2, 1) != "Z";
 }
 
-bool nft(const QStringList& arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start("nft", arguments);
-    return process.waitForFinished(10000) && process.exitCode() == 0;
-}
-
 void measureHoldDuringPortCheck(const QString& temp, const QString& toolFolder)
 {
-    if (::geteuid() != 0 || !nft({"add", "table", "inet", "zbhold"})) {
+    const SilentHost silent("zbhold");
+    if (!silent.made()) {
         QTextStream(stdout) << "hold_during_port_check      skipped: needs root and nft to make "
                                "127.0.0.9 silent\n";
         return;
     }
-    nft({"add", "chain", "inet", "zbhold", "input", "{ type filter hook input priority 0; }"});
-    nft({"add", "rule", "inet", "zbhold", "input", "ip", "daddr", "127.0.0.9", "tcp", "dport",
-         "1-65535", "drop"});
     ShownWindow shown(makeProgramFolder(temp + "/hold", toolFolder));
-    refreshPortLink(shown, "--timeout 60000 127.0.0.9 1-65535");
+    refreshPortLink(shown, QStringLiteral("--timeout 60000 %1 1-65535").arg(SilentHost::kAddress));
     const double held = longestHoldMs(3000);
     if (!shown.window.browser().state().running)
         qFatal("the port check of a silent host ended early");
     shown.window.browser().stopRun();
-    nft({"delete", "table", "inet", "zbhold"});
     reportValue("hold_during_port_check", held, 50.0, "ms");
 }
 
@@ -112,12 +102,7 @@ void measureHoldDuringReindex(const QString& temp, const QString& toolFolder)
     link.close();
     ShownWindow shown(program);
     zorbelt::Window& window = shown.window;
-    // Chosen as a user would, so the window watches what it shows.
-    QTest::mouseClick(window.findChild<QWidget*>("FileLink"), Qt::LeftButton);
-    auto* list = window.findChild<QListView*>("File");
-    const QPoint row = list->visualRect(list->model()->index(0, 0)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+    shown.openFirstByHand("FileLink");
     auto* view = window.findChild<zorbelt::LinkView*>("xValue");
     if (!view->lines() || view->lines()->lineCount() == 0)
         qFatal("the gigabyte file did not load");

@@ -114,12 +114,7 @@ void measureAppend(const QString& temp, const QString& toolFolder)
     writeFile(program + "/Database/Big.Link.File", (big + "\r\n").toLocal8Bit());
     ShownWindow onScreen(program);
     zorbelt::Window& window = onScreen.window;
-    // Chosen as a user would, so the window watches what it shows.
-    QTest::mouseClick(window.findChild<QWidget*>("FileLink"), Qt::LeftButton);
-    auto* list = window.findChild<QListView*>("File");
-    const QPoint row = list->visualRect(list->model()->index(0, 0)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+    onScreen.openFirstByHand("FileLink");
     auto* view = window.findChild<zorbelt::LinkView*>("xValue");
     if (!view->lines())
         qFatal("the gigabyte file did not load");

@@ -10,6 +10,7 @@
 #include "bench/RunBench.h"
 #include "bench/ShareBench.h"
 #include "bench/ShownWindow.h"
+#include "bench/SilentHost.h"
 #include "bench/Workload.h"
 
 #include "store/EntryReader.h"
@@ -296,32 +297,23 @@ void measurePortCheck()
 // rule (root only), against the floor of one timeout.
 void measurePortCheckSilent()
 {
-    auto nft = [](const QStringList& arguments) {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start("nft", arguments);
-        return process.waitForFinished(10000) && process.exitCode() == 0;
-    };
-    if (::geteuid() != 0 || !nft({"add", "table", "inet", "zbbench"})) {
+    const SilentHost silent("zbbench");
+    if (!silent.made()) {
         QTextStream(stdout) << "port_check_silent_1_65535    skipped: needs root and nft to make "
                                "127.0.0.9 silent\n";
         return;
     }
-    nft({"add", "chain", "inet", "zbbench", "input", "{ type filter hook input priority 0; }"});
-    nft({"add", "rule", "inet", "zbbench", "input", "ip", "daddr", "127.0.0.9", "tcp", "dport",
-         "1-65535", "drop"});
     QList<double> runs;
     for (int i = 0; i < 3; ++i) {
         QElapsedTimer timer;
         timer.start();
         QProcess tool;
         tool.setStandardOutputFile(QProcess::nullDevice());
-        tool.start(toolFolder() + "/Kelvorn.exe", {"127.0.0.9", "1-65535"});
+        tool.start(toolFolder() + "/Kelvorn.exe", {SilentHost::kAddress, "1-65535"});
         if (!tool.waitForFinished(600'000))
             qFatal("the port check did not finish");
         runs.append(timer.nsecsElapsed() / 1e6);
     }
-    nft({"delete", "table", "inet", "zbbench"});
     report("port_check_silent_1_65535", median(runs), 1000.0, 5.0);
 }
 

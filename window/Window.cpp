@@ -614,6 +614,19 @@ void Window::placeCaret()
     m_fn->setCursorPosition(m_browser->state().fnCaret);
 }
 
+namespace {
+
+// A question or a report waits for the user with the arrow, whatever the window was doing.
+int askInBox(QMessageBox& box)
+{
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int answer = box.exec();
+    QApplication::restoreOverrideCursor();
+    return answer;
+}
+
+} // namespace
+
 void Window::reportFailure(const QString& description, const QString& title,
                            const QString& aimedAt)
 {
@@ -624,9 +637,7 @@ void Window::reportFailure(const QString& description, const QString& title,
     QMessageBox box(QMessageBox::Critical, title, description, QMessageBox::Ok, this);
     if (!aimedAt.isEmpty())
         box.setInformativeText(aimedAt);
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    box.exec();
-    QApplication::restoreOverrideCursor();
+    askInBox(box);
 }
 
 bool Window::confirm(const QString& title, const QString& question, const QString& detail,
@@ -640,9 +651,7 @@ bool Window::confirm(const QString& title, const QString& question, const QStrin
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    box.exec();
-    QApplication::restoreOverrideCursor();
+    askInBox(box);
     return box.clickedButton() == go;
 }
 
@@ -674,9 +683,7 @@ SaveWhereAnswer Window::askSaveWhere(const SaveWhereQuestion& question)
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    box.exec();
-    QApplication::restoreOverrideCursor();
+    askInBox(box);
     if (there && box.clickedButton() == there)
         return SaveWhereAnswer::WhereOpened;
     if (box.clickedButton() == here)
@@ -697,9 +704,7 @@ StaleAnswer Window::askStaleEntry(const QString& description, const QString& tit
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    box.exec();
-    QApplication::restoreOverrideCursor();
+    askInBox(box);
     if (box.clickedButton() == overwrite)
         return StaleAnswer::Overwrite;
     if (box.clickedButton() == reload)
@@ -717,9 +722,7 @@ UnsavedAnswer Window::askUnsavedText(const QString& description, const QString& 
                                           "them. Cancel keeps them and stays where you are."));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int answer = box.exec();
-    QApplication::restoreOverrideCursor();
+    const int answer = askInBox(box);
     if (answer == QMessageBox::Save)
         return UnsavedAnswer::Save;
     if (answer == QMessageBox::Discard)
