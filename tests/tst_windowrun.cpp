@@ -94,7 +94,7 @@ private slots:
     {
         startSlowRun();
         QCOMPARE(control<QPushButton>("Freshen")->text().remove(u'&'), QStringLiteral("Stop"));
-        QCOMPARE(view()->note(), QStringLiteral("Checking ports: 1 of 2 done\u2026"));
+        QTRY_COMPARE(view()->note(), QStringLiteral("Checking ports: 1 of 2 done\u2026"));
         auto* name = control<QLineEdit>("FN");
         name->setFocus();
         QTest::keyClicks(name, "typed");
@@ -158,7 +158,7 @@ private slots:
     void twoWindowsEachSeeTheirOwn()
     {
         const QString tool = Catalogue::write(
-            program("Kelvorn.exe"), "#!/bin/sh\necho \"start $*\"\nsleep 0.3\necho \"end $*\"\n");
+            program("Kelvorn.exe"), "#!/bin/sh\necho \"start $*\"\nsleep 1\necho \"end $*\"\n");
         QFile::setPermissions(tool, QFile::permissions(tool) | QFile::ExeOwner);
         m_catalogue->put("One.Link.Port", "1111\r\n");
         m_catalogue->put("Two.Link.Port", "2222\r\n");
