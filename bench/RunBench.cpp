@@ -112,12 +112,12 @@ void measureHoldDuringReindex(const QString& temp, const QString& toolFolder)
     double held = 0;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 60000) {
+    while (cp.state() != QProcess::NotRunning && clock.elapsed() < 60000)
         held = std::max(held, longestHoldMs(200));
-        if (cp.state() == QProcess::NotRunning && !view->lines()->indexing() &&
-            view->lines()->lineCount() > 0 && view->lines()->line(0).startsWith(u'X'))
-            break;
-    }
+    // The watch reports the last writes a moment later; the index that follows is waited for.
+    held = std::max(held, longestHoldMs(1000));
+    while (view->lines()->indexing() && clock.elapsed() < 60000)
+        held = std::max(held, longestHoldMs(200));
     if (!view->lines()->line(0).startsWith(u'X')) {
         qFatal("the view never showed the rewritten file");
     }
