@@ -5,6 +5,7 @@
 #include "browser/BrowserView.h"
 #include "browser/History.h"
 #include "links/CommandRun.h"
+#include "links/FileLoad.h"
 #include "links/LinkRefresh.h"
 #include "links/LinkServices.h"
 #include "store/FileStamp.h"
@@ -207,8 +208,12 @@ private:
     QString m_followedFile;
     /// The command running beside the window, while one does.
     std::unique_ptr<CommandRun> m_run;
+    /// The file link's load going on beside the window, while one does, and its file.
+    std::unique_ptr<FileLoad> m_load;
+    QString m_loading;
     void showRun();
     void endRun();
+    void endLoad();
     /// The entry the typed text is for: what the name box held when it was typed, in the folder
     /// that name belonged to. Choosing another entry in the list does not change it; typing a
     /// name does.

@@ -174,6 +174,21 @@ void Browser::resolveIntoBox(const LinkRequest& request)
         showRun();
         return;
     }
+    if (request.kind == EntryKind::FileLink && !request.lvap && !request.target.isEmpty()) {
+        emptyValueBox();
+        m_followedFile.clear();
+        m_load = std::make_unique<FileLoad>(request.target, m_services);
+        m_loading = request.target;
+        if (m_load->waitFor(m_services.loadBesideAfterMs)) {
+            endLoad();
+            return;
+        }
+        m_state.running = true;
+        m_state.xValueNote = QStringLiteral("Loading %1\u2026").arg(request.target);
+        m_view.showField(Field::Value);
+        m_view.showField(Field::Buttons);
+        return;
+    }
     if (!request.target.isEmpty()) {
         // The box empties before the refresh runs, as it will empty anyway: while a command
         // runs, the window must not go on showing an earlier result whose capture file the
@@ -193,6 +208,8 @@ void Browser::resolveIntoBox(const LinkRequest& request)
 
 void Browser::followRun()
 {
+    if (m_load && m_load->done())
+        endLoad();
     if (!m_run)
         return;
     const qint64 before = m_run->value().lines ? m_run->value().lines->lineCount() : 0;
@@ -207,6 +224,10 @@ void Browser::followRun()
 
 void Browser::stopRun()
 {
+    if (m_load) {
+        m_load->stop();
+        endLoad();
+    }
     if (!m_run)
         return;
     m_run->stop();
@@ -219,6 +240,30 @@ void Browser::showRun()
     m_state.xValueText.clear();
     m_state.xValueNote = m_run->progress();
     m_view.showField(Field::Value);
+}
+
+void Browser::endLoad()
+{
+    QString failure;
+    try {
+        m_load->finish();
+    } catch (const Failure& f) {
+        failure = f.description();
+    }
+    if (m_load->stopped())
+        failure = QStringLiteral("Stopped. What was read until then is shown.");
+    LinkValue value = m_load->value();
+    m_load.reset();
+    m_state.xValueText = std::move(value.text);
+    m_state.xValueLines = std::move(value.lines);
+    m_state.xValueNote = failure;
+    // A file link's lines are the file's as it goes on changing.
+    m_followedFile = m_state.xValueLines ? m_loading : QString();
+    const bool wasRunning = m_state.running;
+    m_state.running = false;
+    m_view.showField(Field::Value);
+    if (wasRunning)
+        m_view.showField(Field::Buttons);
 }
 
 void Browser::endRun()

@@ -20,6 +20,9 @@ struct LinkServices
     QString programDirectory;
     /// Called now and then while a long load runs, so the window can repaint; may be empty.
     std::function<void()> keepAlive;
+    /// How long a file link's load may hold the caller before it goes on beside it (the window's
+    /// is short); -1 waits for the end, as a caller without an event loop must.
+    int loadBesideAfterMs = -1;
 };
 
 } // namespace zorbelt

@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -28,17 +29,22 @@ namespace {
 class LoadTimer
 {
 public:
-    explicit LoadTimer(LinkServices& services)
-        : m_services(services), m_start(now()),
+    LoadTimer(LinkServices& services, const std::atomic<bool>* stop)
+        : m_services(services), m_stop(stop), m_start(now()),
           m_alarm(services.clock.alarmAfter(kLoadLimitSeconds))
     {
     }
+
+    /// Asked to stop: the load ends as it is, as if the limit had passed.
+    bool stopped() const { return m_stop && m_stop->load(std::memory_order_relaxed); }
 
     double now() { return m_services.clock.seconds(); }
     /// The time test. Where the clock has an alarm, testing it costs a load from memory, so it
     /// can run before each of millions of lines; the reading that confirms it is taken once.
     bool expired()
     {
+        if (stopped())
+            return true;
         if (m_alarm && !m_alarm->rung())
             return false;
         return now() - m_start > kLoadLimitSeconds;
@@ -49,7 +55,9 @@ public:
     int waitMs()
     {
         const double left = kLoadLimitSeconds - (now() - m_start);
-        return int(std::clamp(left, 0.0, kLoadLimitSeconds) * 1000.0) + 20;
+        const int ms = int(std::clamp(left, 0.0, kLoadLimitSeconds) * 1000.0) + 20;
+        // A load that may be asked to stop looks again every so often while a source is silent.
+        return m_stop ? std::min(ms, 50) : ms;
     }
 
     bool hasAlarm() const { return m_alarm != nullptr; }
@@ -68,6 +76,7 @@ public:
 
 private:
     LinkServices& m_services;
+    const std::atomic<bool>* m_stop;
     double m_start;
     double m_lastKeepAlive = m_start;
     quint32 m_calls = 0;
@@ -151,27 +160,38 @@ bool readSource(TextSource& source, LinkValue& value, LoadTimer& timer)
 
 } // namespace
 
-void loadTextFile(const QString& path, bool lvap, LinkValue& value, LinkServices& services)
+bool readUnderLimit(const QString& path, LinkValue& value, LinkServices& services,
+                    const std::atomic<bool>* stop)
 {
-    LoadTimer timer(services);
-    QString message = kUsingAssociatedProgram;
-    if (!lvap) {
-        TextSource source(path);
-        // A plain file is indexed to its end unless the time runs out; a pipe or a device may
-        // also stop at its bound on what is held.
-        bool whole = true;
-        if (source.waitable())
-            whole = readSource(source, value, timer);
-        else
-            indexFile(source, value, timer);
-        if (whole && !timer.expired())
-            return;
-        message = kLoadTimeout;
-    }
+    LoadTimer timer(services, stop);
+    TextSource source(path);
+    // A plain file is indexed to its end unless the time runs out; a pipe or a device may also
+    // stop at its bound on what is held.
+    bool whole = true;
+    if (source.waitable())
+        whole = readSource(source, value, timer);
+    else
+        indexFile(source, value, timer);
+    return whole && !timer.expired();
+}
+
+void handToAssociatedProgram(const QString& path, const QString& message, LinkValue& value,
+                             LinkServices& services)
+{
     refuseProgramFile(path);
     services.launcher.launch(startCommand(path));
     value.lines.reset();
     value.text = message;
+}
+
+void loadTextFile(const QString& path, bool lvap, LinkValue& value, LinkServices& services)
+{
+    if (lvap) {
+        handToAssociatedProgram(path, kUsingAssociatedProgram, value, services);
+        return;
+    }
+    if (!readUnderLimit(path, value, services, nullptr))
+        handToAssociatedProgram(path, kLoadTimeout, value, services);
 }
 
 } // namespace zorbelt

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 namespace zorbelt {
 
 inline const QString kUsingAssociatedProgram = QStringLiteral("Using associated program...");
@@ -31,5 +33,16 @@ inline constexpr qsizetype kLoadLimitCharacters = qsizetype(32) << 20;
 /// "Load timeout. Using associated program...". Failures (the file cannot be opened or read, the
 /// launch is refused) pass to the caller, with value left as far as the load got.
 void loadTextFile(const QString& path, bool lvap, LinkValue& value, LinkServices& services);
+
+// The two halves of loadTextFile, for a load run beside the window: the read may run on a thread
+// of its own; the hand-over launches and belongs to the window's thread.
+
+/// Reads path into value under the time limit; false when the limit passed (or a pipe passed its
+/// bound), or when stop was set. Launches nothing. Failures pass to the caller.
+bool readUnderLimit(const QString& path, LinkValue& value, LinkServices& services,
+                    const std::atomic<bool>* stop);
+/// Hands path to its associated program (never a program file) and shows message instead.
+void handToAssociatedProgram(const QString& path, const QString& message, LinkValue& value,
+                             LinkServices& services);
 
 } // namespace zorbelt

@@ -7,8 +7,9 @@ namespace zorbelt {
 
 LinkServices Host::services()
 {
+    // A load that ends within a blink shows at once; a longer one goes on beside the window.
     return {m_launcher, m_settings, m_clock, m_programDirectory,
-            [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }};
+            [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }, 100};
 }
 
 } // namespace zorbelt

@@ -12,10 +12,12 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListView>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <csignal>
 
 using namespace zorbelt;
@@ -174,6 +176,39 @@ private slots:
         QTRY_VERIFY(!state().running && !other.browser().state().running);
         QCOMPARE(shownValueText(m_window.get()), QStringLiteral("start 1111\nend 1111\n"));
         QCOMPARE(shownValueText(&other), QStringLiteral("start 2222\nend 2222\n"));
+    }
+
+    // A file link whose file does not end (a pipe whose writer is silent) loads beside the
+    // window: the window takes input, Refresh reads Stop, and Escape ends the load at once,
+    // keeping what came.
+    void aSlowLoadGoesOnBesideTheWindow()
+    {
+        const QString fifo = joinPath(m_catalogue->temp(), "pipe");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QProcess writer; // one line, then silence, the pipe held open
+        writer.start("/bin/sh", {"-c", "{ echo first; sleep 30; } > '" + fifo + "'"});
+        QVERIFY(writer.waitForStarted());
+        m_catalogue->put("Pipe.Link.File", fifo.toUtf8() + "\r\n");
+        click("ValueNode");
+        click("FileLink");
+        openEntry("Pipe.Link.File");
+        QVERIFY(state().running);
+        QCOMPARE(control<QPushButton>("Freshen")->text().remove(u'&'), QStringLiteral("Stop"));
+        QVERIFY(view()->note().startsWith("Loading"));
+        auto* name = control<QLineEdit>("FN");
+        name->setFocus();
+        QTest::keyClicks(name, "x");
+        QCOMPARE(name->text(), QStringLiteral("Pipe.Link.Filex"));
+        QTest::qWait(300); // the line has come by now
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(control<QListView>("File"), Qt::Key_Escape);
+        QVERIFY(!state().running);
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(shownValueText(m_window.get()), QStringLiteral("first\n"));
+        QVERIFY(view()->note().startsWith("Stopped"));
+        writer.kill();
+        writer.waitForFinished();
     }
 
     // A finished run's view is that run's: rewriting Temp.txt afterwards changes nothing shown.

@@ -296,10 +296,15 @@ void Window::connectControls()
         if (m_browser->state().running)
             run([&] { m_browser->stopRun(); });
     });
-    // A run's output is read as it comes, a few times a second, while it goes.
+    // A run's output (or a load's end) is looked for a few times a second, while it goes.
     m_runTimer = new QTimer(this);
     m_runTimer->setInterval(kRunFollowMs);
-    connect(m_runTimer, &QTimer::timeout, this, [this] { m_browser->followRun(); });
+    connect(m_runTimer, &QTimer::timeout, this, [this] {
+        m_browser->followRun();
+        // A load that ended shows a file the window now watches.
+        if (!m_browser->state().running && m_running == 0)
+            m_watch->watch(m_browser->watchedFolders(), m_browser->watchedFiles());
+    });
     connect(m_kindGroup, &QButtonGroup::idClicked, this, [this](int id) {
         run([&] {
             if (m_browser->settleTypedText())
