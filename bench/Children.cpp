@@ -78,8 +78,13 @@ struct FirstFileLink
         QTest::mouseClick(list, Qt::LeftButton, {}, at);
         QCoreApplication::processEvents();
     }
-    /// The double click that opens it.
-    void open() { QTest::mouseDClick(list, Qt::LeftButton, {}, at); }
+    /// The double click that opens it, and the load that may go on beside the window after it.
+    void open()
+    {
+        QTest::mouseDClick(list, Qt::LeftButton, {}, at);
+        while (window.browser().state().running)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
 
     zorbelt::Host host;
     zorbelt::Window window;

@@ -81,7 +81,7 @@ namespace {
 const QKeySequence kUpdateKey(Qt::CTRL | Qt::Key_S);
 // How often a running command's output is looked at: well within the tenth of a second in which
 // a line should show, and nothing for a core to notice.
-constexpr int kRunFollowMs = 40;
+constexpr int kRunFollowMs = 15;
 const QKeySequence kRefreshKey(Qt::Key_F5);
 
 // Each caption's access key: the letter Alt goes with, unique in the window. The caption reads
