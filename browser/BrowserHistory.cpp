@@ -53,7 +53,10 @@ bool isBranchStep(const Step& step)
 
 void Browser::undo()
 {
-    if (!m_history.canUndo() || !settleTypedText())
+    // Typed text is settled first; when the user saves it, that save is the last command now,
+    // and this undo stops there rather than take back what was just saved.
+    const quint64 recorded = m_history.recorded();
+    if (!m_history.canUndo() || !settleTypedText() || m_history.recorded() != recorded)
         return;
     Step& step = m_history.toUndo();
     try {
@@ -66,7 +69,8 @@ void Browser::undo()
 
 void Browser::redo()
 {
-    if (!m_history.canRedo() || !settleTypedText())
+    const quint64 recorded = m_history.recorded();
+    if (!m_history.canRedo() || !settleTypedText() || m_history.recorded() != recorded)
         return;
     Step& step = m_history.toRedo();
     try {

@@ -42,8 +42,12 @@ struct Step
 class History
 {
 public:
+    /// How many steps were ever recorded: tells whether something was recorded meanwhile.
+    quint64 recorded() const { return m_recorded; }
+
     void record(Step step)
     {
+        ++m_recorded;
         m_steps.resize(m_done);
         m_steps.append(std::move(step));
         if (m_steps.size() > kMostSteps)
@@ -64,6 +68,7 @@ private:
     static constexpr qsizetype kMostSteps = 100;
     QList<Step> m_steps;
     qsizetype m_done = 0; ///< the steps before this index are done; the rest were undone
+    quint64 m_recorded = 0;
 };
 
 } // namespace zorbelt

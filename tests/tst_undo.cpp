@@ -319,6 +319,26 @@ private slots:
         QVERIFY(f.view.failures.isEmpty());
     }
 
+    // Ctrl+Z with typed text asks first; a Save then is the last command, and the undo stops
+    // there instead of taking back what was just saved.
+    void undoWithTypedTextSettlesItFirst()
+    {
+        TwoShoppings f;
+        f.browser.selectEntry("Shopping.Node");
+        f.browser.removeItem();
+        f.open("Contacts", "Anna.Node");
+        f.browser.setValueText("Anna Smith\r\n");
+        f.view.unsavedAnswer = UnsavedAnswer::Save;
+        f.browser.undo();
+        QCOMPARE(f.view.unsavedQuestions.size(), 1);
+        QCOMPARE(f.bytes("Contacts/Anna.Node"), QByteArray("Anna Smith\r\n"));
+        QVERIFY(!QFileInfo::exists(f.at("Shopping.Node")));
+        f.browser.undo(); // now the save
+        QCOMPARE(f.bytes("Contacts/Anna.Node"), QByteArray("Anna\r\n"));
+        f.browser.undo(); // then the Remove
+        QCOMPARE(f.bytes("Shopping.Node"), QByteArray("root list\r\n"));
+    }
+
     // An undo never writes over what another writer did since, unasked; asked, Cancel keeps it.
     void undoAsksBeforeOverwritingAnotherWriter_data()
     {
