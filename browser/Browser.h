@@ -195,6 +195,9 @@ private:
         QString path;
         TextEncoding encoding = kHostEncoding;
         FileStamp seen; ///< the file as last read or written here
+        /// Its bytes then, where known: what an Update replaces, kept for its undo without
+        /// reading the entry again.
+        std::optional<QByteArray> bytes;
     };
     OpenedEntry m_opened;
     /// The boxes hold the entry at path now (nothing, when empty): the caption names it.

@@ -145,7 +145,8 @@ void Browser::addItem()
             refuseNonPortableName(m_state.fnText);
             // A new entry, whatever stood under its name before: its content is known here, so
             // an Update that follows writes over nothing unseen.
-            m_opened = OpenedEntry{entryPath(), kHostEncoding, createEntry(entryPath())};
+            m_opened = OpenedEntry{entryPath(), kHostEncoding, createEntry(entryPath()),
+                                   QByteArrayLiteral("[New]\r\n")};
             m_history.record(Step{.action = Step::Action::EntryMade,
                                   .path = m_opened.path,
                                   .kind = m_state.selectedKind,
@@ -296,7 +297,9 @@ void Browser::saveEntry()
     for (;;) {
         try {
             const TextEncoding kept = path == m_opened.path ? m_opened.encoding : kHostEncoding;
-            SavedEntry saved = saveEntryText(path, text, kept, seenAt(path), overwrite);
+            const bool known = path == m_opened.path && m_opened.bytes;
+            SavedEntry saved = saveEntryText(path, text, kept, seenAt(path), overwrite,
+                                             known ? &*m_opened.bytes : nullptr);
             if (!saved.previous) {
                 m_history.record(Step{.action = Step::Action::EntryMade,
                                       .path = path,
@@ -307,10 +310,10 @@ void Browser::saveEntry()
                                       .path = path,
                                       .kind = m_state.selectedKind,
                                       .before = std::move(*saved.previous),
-                                      .after = std::move(saved.bytes),
+                                      .after = saved.bytes,
                                       .left = saved.stamp});
             }
-            m_opened = OpenedEntry{path, saved.encoding, saved.stamp};
+            m_opened = OpenedEntry{path, saved.encoding, saved.stamp, saved.bytes};
             showsEntry(path);
             // What the boxes hold is what is on disk now.
             m_state.xValueEdited = false;

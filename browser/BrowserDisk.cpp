@@ -105,6 +105,7 @@ void Browser::followOpenedEntry()
     }
     const bool sameBytes = content.stamp.digest == m_opened.seen.digest;
     m_opened.seen = content.stamp;
+    m_opened.bytes = content.bytes;
     if (sameBytes)
         return;
     m_opened.encoding = content.encoding;

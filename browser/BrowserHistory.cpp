@@ -177,7 +177,7 @@ bool Browser::writeBack(Step& step, const QByteArray& bytes, const QString& titl
         try {
             const SavedEntry saved = saveEntryBytes(step.path, bytes, step.left, overwrite);
             step.left = saved.stamp;
-            m_opened = OpenedEntry{step.path, saved.encoding, saved.stamp};
+            m_opened = OpenedEntry{step.path, saved.encoding, saved.stamp, saved.bytes};
             break;
         } catch (const StaleEntry& stale) {
             switch (m_view.askStaleEntry(stale.description(), failureTitle)) {

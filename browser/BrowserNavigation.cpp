@@ -69,7 +69,7 @@ void Browser::openEntryAt(const QString& path)
     try {
         EntryContent content = readEntry(path);
         items = std::move(content.items);
-        m_opened = OpenedEntry{path, content.encoding, std::move(content.stamp)};
+        m_opened = OpenedEntry{path, content.encoding, std::move(content.stamp), content.bytes};
         showsEntry(path);
     } catch (const Failure& failure) {
         m_view.reportFailure(failure.description(), kCantOpenNode, placeOf(path));

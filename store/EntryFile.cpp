@@ -47,7 +47,7 @@ namespace {
 // The check, what the save replaces and the write, all under the folder's lock: what is kept as
 // "previous" is exactly what the write replaced.
 SavedEntry checkedSave(const QString& path, const FileStamp& seen, bool overwrite,
-                       const std::function<SavedEntry()>& write)
+                       const QByteArray* seenBytes, const std::function<SavedEntry()>& write)
 {
     const FolderLock lock(folderOf(path));
     if (!overwrite) {
@@ -56,10 +56,13 @@ SavedEntry checkedSave(const QString& path, const FileStamp& seen, bool overwrit
             throw StaleEntry(staleDescription(change, lastComponent(path)));
     }
     std::optional<QByteArray> previous;
-    QFile old(path);
-    if (old.open(QIODevice::ReadOnly))
-        previous = old.readAll();
-    old.close();
+    if (!overwrite && seen.exists && seenBytes) {
+        previous = *seenBytes; // the check found the entry as it was seen
+    } else {
+        QFile old(path);
+        if (old.open(QIODevice::ReadOnly))
+            previous = old.readAll();
+    }
     SavedEntry saved = write();
     saved.previous = std::move(previous);
     return saved;
@@ -68,15 +71,16 @@ SavedEntry checkedSave(const QString& path, const FileStamp& seen, bool overwrit
 } // namespace
 
 SavedEntry saveEntryText(const QString& path, const QString& text, TextEncoding encoding,
-                         const FileStamp& seen, bool overwrite)
+                         const FileStamp& seen, bool overwrite, const QByteArray* seenBytes)
 {
-    return checkedSave(path, seen, overwrite, [&] { return writeEntryText(path, text, encoding); });
+    return checkedSave(path, seen, overwrite, seenBytes,
+                       [&] { return writeEntryText(path, text, encoding); });
 }
 
 SavedEntry saveEntryBytes(const QString& path, const QByteArray& bytes, const FileStamp& seen,
-                          bool overwrite)
+                          bool overwrite, const QByteArray* seenBytes)
 {
-    return checkedSave(path, seen, overwrite, [&] {
+    return checkedSave(path, seen, overwrite, seenBytes, [&] {
         SavedEntry saved;
         saved.stamp = withContent(replaceFileContent(path, bytes), bytes);
         saved.encoding = detectEncoding(bytes.constData(), bytes.size());

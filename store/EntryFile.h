@@ -35,18 +35,19 @@ public:
     using Failure::Failure;
 };
 
-/// writeEntryText, but only over what was seen: the entry is compared with seen first and, when
+/// writeEntryText, but only over what was seen (seenBytes, when given, are the bytes seen: what
+/// the save replaces is known without reading it again once the check finds them unchanged): the entry is compared with seen first and, when
 /// another writer changed, replaced or removed it (or something the window never read stands
 /// under the name), nothing is written and StaleEntry says what happened. With overwrite the
 /// comparison is skipped. The comparison and the write run under a lock of the folder that every
 /// save of this program takes, so two saves of one entry cannot both pass it.
 SavedEntry saveEntryText(const QString& path, const QString& text, TextEncoding encoding,
-                         const FileStamp& seen, bool overwrite);
+                         const FileStamp& seen, bool overwrite, const QByteArray* seenBytes = nullptr);
 
 /// saveEntryText for bytes exactly as they are to stand on disk (an undo puts back what an
 /// Update replaced): the same check, lock and safe replacement.
 SavedEntry saveEntryBytes(const QString& path, const QByteArray& bytes, const FileStamp& seen,
-                          bool overwrite);
+                          bool overwrite, const QByteArray* seenBytes = nullptr);
 
 /// Creates a new entry holding "[New]" (plain ASCII, the same in every encoding). Refuses a name
 /// that already exists ("File exists") rather than emptying what the user had there. Returns

@@ -157,8 +157,10 @@ QByteArray readEntryBytes(const QString& path, FileStamp* stamp)
 EntryContent readEntry(const QString& path)
 {
     FileStamp stamp;
-    EntryContent content = parseEntry(readEntryBytes(path, &stamp));
+    QByteArray bytes = readEntryBytes(path, &stamp);
+    EntryContent content = parseEntry(bytes);
     content.stamp = std::move(stamp);
+    content.bytes = std::move(bytes);
     return content;
 }
 

@@ -25,6 +25,7 @@ struct EntryContent
     QStringList items;
     TextEncoding encoding = kHostEncoding;
     FileStamp stamp; ///< the file as it was read, its digest included
+    QByteArray bytes; ///< the file's bytes as read (readEntry only)
 };
 
 /// parseItems of the bytes in the encoding detectEncoding finds, its mark left out.

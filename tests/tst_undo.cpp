@@ -339,6 +339,24 @@ private slots:
         QCOMPARE(f.bytes("Shopping.Node"), QByteArray("root list\r\n"));
     }
 
+    // An Update's undo puts back exactly what the Update replaced: another writer's version the
+    // unedited box followed, not the one first opened.
+    void undoOfAnUpdatePutsBackWhatItReplaced()
+    {
+        TwoShoppings f;
+        f.open("", "Shopping.Node");
+        QTest::qWait(10); // a modification time of its own
+        Catalogue::write(f.at("Shopping.Node"), "another writer's\r\n");
+        f.browser.followDisk();
+        QCOMPARE(f.state().xValueText, QStringLiteral("another writer's\r\n"));
+        f.browser.setValueText("mine\r\n");
+        f.browser.saveEntry();
+        QVERIFY(f.view.staleQuestions.isEmpty());
+        QCOMPARE(f.bytes("Shopping.Node"), QByteArray("mine\r\n"));
+        f.browser.undo();
+        QCOMPARE(f.bytes("Shopping.Node"), QByteArray("another writer's\r\n"));
+    }
+
     // An undo never writes over what another writer did since, unasked; asked, Cancel keeps it.
     void undoAsksBeforeOverwritingAnotherWriter_data()
     {
