@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTextStream>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <unistd.h>
@@ -51,9 +52,12 @@ double longestHoldMs(int ms)
         last = now;
     });
     tick.start(1);
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    return longest / 1e6;
+    // The application's own loop, as the window runs in it.
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    const qint64 now = clock.nsecsElapsed(); // a hold the last tick did not see
+    return std::max(longest, now - last) / 1e6;
 }
 
 bool alive(qint64 pid)

@@ -26,6 +26,9 @@ struct ShownWindow
         const QPoint row = list->visualRect(list->model()->index(0, 0)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+        // A load that goes on beside the window is waited for.
+        while (window.browser().state().running)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
 
     zorbelt::Host host;
