@@ -131,9 +131,6 @@ bool HostLauncher::taskEnded(TaskId task)
     takeErrorOutput(task, process);
     if (process->state() != QProcess::NotRunning)
         return false;
-    // What it wrote last, after the event loop last looked.
-    process->waitForFinished(0);
-    takeErrorOutput(task, process);
     QString failure;
     if (process->exitStatus() == QProcess::CrashExit) {
         failure = QStringLiteral("The command ended abnormally (%1).").arg(process->errorString());

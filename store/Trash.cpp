@@ -8,8 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#ifndef Q_OS_WIN
 #include <cerrno>
+
+#ifndef Q_OS_WIN
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -11,6 +11,28 @@
 using namespace zorbelt;
 using namespace zorbelt::test;
 
+namespace {
+
+// A program folder, fakes for the host, one setting, and a command whose output ("out1", "out2")
+// appears in its capture only when it ends: a load before that would find nothing.
+struct Refresher
+{
+    Refresher()
+    {
+        launcher.onFinish = [](const CommandLine& command) {
+            Catalogue::write(command.capture, "out1\r\nout2\r\n");
+        };
+        settings.values.insert("Shop|Prices|Apple", "1.25");
+    }
+    Catalogue c;
+    FakeLauncher launcher;
+    FakeSettings settings;
+    FakeClock clock;
+    LinkServices services{launcher, settings, clock, c.program(), {}};
+};
+
+} // namespace
+
 class TestLinkRefresh : public QObject
 {
     Q_OBJECT
@@ -67,26 +89,17 @@ private slots:
         QFETCH(QStringList, launched);
         QFETCH(QString, value);
 
-        Catalogue c;
-        const QString file = c.put("f.txt", "f1\r\nf2\r\n");
+        Refresher r;
+        const QString file = r.c.put("f.txt", "f1\r\nf2\r\n");
         auto expand = [&](QString text) {
-            return text.replace("%P", c.program()).replace("%F", file);
+            return text.replace("%P", r.c.program()).replace("%F", file);
         };
-        FakeLauncher launcher;
-        // The capture appears only when the task ends: a load before that would find nothing.
-        launcher.onFinish = [](const CommandLine& command) {
-            Catalogue::write(command.capture, "out1\r\nout2\r\n");
-        };
-        FakeSettings settings;
-        settings.values.insert("Shop|Prices|Apple", "1.25");
-        FakeClock clock;
-        LinkServices services{launcher, settings, clock, c.program(), {}};
 
         LinkValue result{"old", {}};
-        resolveLink({kind, expand(target), lvap}, result, services);
+        resolveLink({kind, expand(target), lvap}, result, r.services);
 
         QStringList texts;
-        for (const CommandLine& command : std::as_const(launcher.launched))
+        for (const CommandLine& command : std::as_const(r.launcher.launched))
             texts.append(command.text);
         QStringList expected;
         for (const QString& text : std::as_const(launched))
@@ -107,8 +120,8 @@ private slots:
         QTest::newRow("file gone") << EntryKind::FileLink << "%P/none.txt" << "" << "" << "No such file or directory";
         QTest::newRow("setting missing") << EntryKind::RegistryLink << "{Shop}[Prices](Pear)" << "" << "" << "no such setting";
         QTest::newRow("target without delimiters") << EntryKind::RegistryLink << "Shop" << "" << "" << "has no part between";
-        QTest::newRow("command failed, its words") << EntryKind::PortLink << "99999" << "bad port 99999" << "out\r\n" << "bad port 99999";
-        QTest::newRow("command succeeded") << EntryKind::EXELink << "true" << "" << "out\r\n" << "";
+        QTest::newRow("command failed, its words") << EntryKind::PortLink << "99999" << "bad port 99999" << "out1\r\nout2\r\n" << "bad port 99999";
+        QTest::newRow("command succeeded") << EntryKind::EXELink << "true" << "" << "out1\r\nout2\r\n" << "";
         QTest::newRow("setting found") << EntryKind::RegistryLink << "{Shop}[Prices](Apple)" << "" << "1.25" << "";
     }
     void failureSaysWhy()
@@ -118,20 +131,12 @@ private slots:
         QFETCH(QString, commandFailure);
         QFETCH(QString, value);
         QFETCH(QString, why);
-        Catalogue c;
-        FakeLauncher launcher;
-        launcher.failure = commandFailure;
-        launcher.onFinish = [](const CommandLine& command) {
-            Catalogue::write(command.capture, "out\r\n");
-        };
-        FakeSettings settings;
-        settings.values.insert("Shop|Prices|Apple", "1.25");
-        FakeClock clock;
-        LinkServices services{launcher, settings, clock, c.program(), {}};
+        Refresher r;
+        r.launcher.failure = commandFailure;
         LinkValue result{"old", {}};
         // An earlier failure is not carried into a refresh that succeeds.
         result.failure = "an earlier failure";
-        resolveLink({kind, QString(target).replace("%P", c.program()), false}, result, services);
+        resolveLink({kind, QString(target).replace("%P", r.c.program()), false}, result, r.services);
         QCOMPARE(result.toText(), value);
         if (why.isEmpty())
             QCOMPARE(result.failure, QString());
