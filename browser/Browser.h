@@ -11,9 +11,12 @@
 #include "store/FileStamp.h"
 #include "store/TextEncoding.h"
 
+#include <memory>
 #include <optional>
 
 namespace zorbelt {
+
+class FolderLock;
 
 inline const QString kCantOpenNode = QStringLiteral("Can't open node!");
 inline const QString kCantAdd = QStringLiteral("Can't add!");
@@ -153,6 +156,9 @@ private:
     /// A save's question of where to write, when the text came from another branch: the folder
     /// to write in, or nothing for Cancel. replace says the user agreed to replace an entry here.
     std::optional<QString> saveFolder(bool& replace);
+    /// The lock of the entry's folder for a save: at once when nobody holds it, else after a
+    /// wait beside the window for another window's save to end (bounded; unheld after it).
+    std::unique_ptr<FolderLock> lockForSave(const QString& path, const QString& title);
 
     // Undo and redo, one step each way.
     bool undoStep(Step& step);

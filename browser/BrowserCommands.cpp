@@ -8,6 +8,7 @@
 #include "store/Trash.h"
 #include "store/EntryFile.h"
 #include "store/Failure.h"
+#include "store/FolderLock.h"
 #include "store/Names.h"
 #include "store/Paths.h"
 #include "store/ValueForm.h"
@@ -23,6 +24,7 @@ namespace zorbelt {
 namespace {
 
 const QString kRemoveTitle = QStringLiteral("Remove");
+const QString kUpdateTitle = QStringLiteral("Update");
 
 // An empty name or ".x" completes to ".Node", and a branch ".x" is a folder of that form: on a
 // POSIX host it is hidden and no list would ever show it, so Add refuses the name instead of
@@ -262,6 +264,19 @@ std::optional<QString> Browser::saveFolder(bool& replace)
     return std::nullopt;
 }
 
+std::unique_ptr<FolderLock> Browser::lockForSave(const QString& path, const QString& title)
+{
+    const QString folder = folderOf(path);
+    auto lock = std::make_unique<FolderLock>(folder, FolderLock::Wait::No);
+    if (!lock->busy())
+        return lock;
+    lock.reset();
+    m_view.waitBeside(
+        QStringLiteral("Waiting for another window to finish saving in %1...").arg(placeOf(folder)),
+        title, [&] { lock = std::make_unique<FolderLock>(folder); });
+    return lock;
+}
+
 void Browser::saveEntry()
 {
     const bool value = m_state.selectedKind == EntryKind::ValueNode;
@@ -298,8 +313,11 @@ void Browser::saveEntry()
         try {
             const TextEncoding kept = path == m_opened.path ? m_opened.encoding : kHostEncoding;
             const bool known = path == m_opened.path && m_opened.bytes;
-            SavedEntry saved = saveEntryText(path, text, kept, seenAt(path), overwrite,
-                                             known ? &*m_opened.bytes : nullptr);
+            SavedEntry saved = [&] {
+                const std::unique_ptr<FolderLock> lock = lockForSave(path, kUpdateTitle);
+                return saveEntryText(path, text, kept, seenAt(path), overwrite,
+                                     known ? &*m_opened.bytes : nullptr, lock.get());
+            }();
             if (!saved.previous) {
                 m_history.record(Step{.action = Step::Action::EntryMade,
                                       .path = path,

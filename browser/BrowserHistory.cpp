@@ -6,6 +6,7 @@
 #include "store/Branches.h"
 #include "store/EntryFile.h"
 #include "store/Failure.h"
+#include "store/FolderLock.h"
 #include "store/Names.h"
 #include "store/Paths.h"
 #include "store/Trash.h"
@@ -164,7 +165,7 @@ bool Browser::bringBack(Step& step, const QString& title)
     step.trashed = {};
     step.left = seenNow(to);
     // What stands there now is what this window put back: an Update over it loses nothing.
-    m_opened = OpenedEntry{to, kHostEncoding, step.left};
+    m_opened = OpenedEntry{to, kHostEncoding, step.left, {}};
     showWhere(step, true);
     return true;
 }
@@ -175,7 +176,10 @@ bool Browser::writeBack(Step& step, const QByteArray& bytes, const QString& titl
     bool overwrite = false;
     for (;;) {
         try {
-            const SavedEntry saved = saveEntryBytes(step.path, bytes, step.left, overwrite);
+            const SavedEntry saved = [&] {
+                const std::unique_ptr<FolderLock> lock = lockForSave(step.path, title);
+                return saveEntryBytes(step.path, bytes, step.left, overwrite, nullptr, lock.get());
+            }();
             step.left = saved.stamp;
             m_opened = OpenedEntry{step.path, saved.encoding, saved.stamp, saved.bytes};
             break;

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace zorbelt {
 
 /// The groups of BrowserState fields a view shows together.
@@ -78,6 +80,12 @@ public:
                          const QString& action) = 0;
     /// The text in the boxes was opened in another branch than the one shown: save it where?
     virtual SaveWhereAnswer askSaveWhere(const SaveWhereQuestion& question) = 0;
+    /// Work that waits on someone else (a save waiting for another window to let go of the
+    /// folder) runs beside the window: the view keeps the window painted and says description
+    /// under title while it lasts, takes no command meanwhile, and returns once work has ended.
+    /// Closing the window waits for it.
+    virtual void waitBeside(const QString& description, const QString& title,
+                            const std::function<void()>& work) = 0;
     /// The database folder is missing: may it be created? No ends the program.
     virtual bool confirmCreateDatabase(const QString& path) = 0;
 };

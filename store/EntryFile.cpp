@@ -47,9 +47,12 @@ namespace {
 // The check, what the save replaces and the write, all under the folder's lock: what is kept as
 // "previous" is exactly what the write replaced.
 SavedEntry checkedSave(const QString& path, const FileStamp& seen, bool overwrite,
-                       const QByteArray* seenBytes, const std::function<SavedEntry()>& write)
+                       const QByteArray* seenBytes, const FolderLock* taken,
+                       const std::function<SavedEntry()>& write)
 {
-    const FolderLock lock(folderOf(path));
+    std::optional<FolderLock> own;
+    if (!taken)
+        own.emplace(folderOf(path));
     if (!overwrite) {
         const DiskChange change = compareWithDisk(path, seen);
         if (change != DiskChange::None)
@@ -71,16 +74,17 @@ SavedEntry checkedSave(const QString& path, const FileStamp& seen, bool overwrit
 } // namespace
 
 SavedEntry saveEntryText(const QString& path, const QString& text, TextEncoding encoding,
-                         const FileStamp& seen, bool overwrite, const QByteArray* seenBytes)
+                         const FileStamp& seen, bool overwrite, const QByteArray* seenBytes,
+                         const FolderLock* taken)
 {
-    return checkedSave(path, seen, overwrite, seenBytes,
+    return checkedSave(path, seen, overwrite, seenBytes, taken,
                        [&] { return writeEntryText(path, text, encoding); });
 }
 
 SavedEntry saveEntryBytes(const QString& path, const QByteArray& bytes, const FileStamp& seen,
-                          bool overwrite, const QByteArray* seenBytes)
+                          bool overwrite, const QByteArray* seenBytes, const FolderLock* taken)
 {
-    return checkedSave(path, seen, overwrite, seenBytes, [&] {
+    return checkedSave(path, seen, overwrite, seenBytes, taken, [&] {
         SavedEntry saved;
         saved.stamp = withContent(replaceFileContent(path, bytes), bytes);
         saved.encoding = detectEncoding(bytes.constData(), bytes.size());

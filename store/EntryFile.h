@@ -11,6 +11,8 @@
 
 namespace zorbelt {
 
+class FolderLock;
+
 /// @brief What a save wrote: the encoding chosen and the entry as it now stands on disk.
 struct SavedEntry
 {
@@ -36,18 +38,22 @@ public:
 };
 
 /// writeEntryText, but only over what was seen (seenBytes, when given, are the bytes seen: what
-/// the save replaces is known without reading it again once the check finds them unchanged): the entry is compared with seen first and, when
-/// another writer changed, replaced or removed it (or something the window never read stands
-/// under the name), nothing is written and StaleEntry says what happened. With overwrite the
-/// comparison is skipped. The comparison and the write run under a lock of the folder that every
-/// save of this program takes, so two saves of one entry cannot both pass it.
+/// the save replaces is known without reading it again once the check finds them unchanged):
+/// the entry is compared with seen first and, when another writer changed, replaced or removed
+/// it (or something the window never read stands under the name), nothing is written and
+/// StaleEntry says what happened. With overwrite the comparison is skipped. The comparison and
+/// the write run under a lock of the folder that every save of this program takes, so two saves
+/// of one entry cannot both pass it: `taken` when the caller took it already (a wait for another
+/// window's save ran beside the window), else the save takes it, waiting a bounded while.
 SavedEntry saveEntryText(const QString& path, const QString& text, TextEncoding encoding,
-                         const FileStamp& seen, bool overwrite, const QByteArray* seenBytes = nullptr);
+                         const FileStamp& seen, bool overwrite,
+                         const QByteArray* seenBytes = nullptr, const FolderLock* taken = nullptr);
 
 /// saveEntryText for bytes exactly as they are to stand on disk (an undo puts back what an
 /// Update replaced): the same check, lock and safe replacement.
 SavedEntry saveEntryBytes(const QString& path, const QByteArray& bytes, const FileStamp& seen,
-                          bool overwrite, const QByteArray* seenBytes = nullptr);
+                          bool overwrite, const QByteArray* seenBytes = nullptr,
+                          const FolderLock* taken = nullptr);
 
 /// Creates a new entry holding "[New]" (plain ASCII, the same in every encoding). Refuses a name
 /// that already exists ("File exists") rather than emptying what the user had there. Returns

@@ -14,25 +14,31 @@ namespace zorbelt {
 
 #ifdef Q_OS_WIN
 
-FolderLock::FolderLock(const QString&) {}
+FolderLock::FolderLock(const QString&, Wait) {}
 FolderLock::~FolderLock() = default;
 
 #else
 
-FolderLock::FolderLock(const QString& folder)
+FolderLock::FolderLock(const QString& folder, Wait wait)
 {
     m_fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_fd < 0)
         return;
-    // Saves are short; a holder that never lets go (a hung network folder) must not freeze the
-    // window, so after a while the save goes on without the lock.
-    for (int tries = 0; tries < 1000; ++tries) {
+    for (int slept = 0;;) {
         if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
             m_held = true;
             return;
         }
-        if (errno != EWOULDBLOCK && errno != EINTR)
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
             return; // a file system without locks
+        if (wait == Wait::No) {
+            m_busy = true;
+            return;
+        }
+        if (++slept > kBoundMs / 5)
+            return;
         ::usleep(5000);
     }
 }

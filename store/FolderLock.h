@@ -9,21 +9,39 @@ namespace zorbelt {
 /// write, so saves of one entry from two windows run one after the other.
 ///
 /// The lock is advisory and local to the host: another program ignores it, and a network folder
-/// may not pass it on. A folder that cannot be locked is saved into unlocked, as before.
+/// may not pass it on. A folder that cannot be locked is saved into unlocked, as before. The lock
+/// belongs to the object, not to the thread that took it: a worker may wait for it and hand it
+/// to the window's thread.
 class FolderLock
 {
 public:
-    explicit FolderLock(const QString& folder);
+    enum class Wait
+    {
+        No,      ///< take it only if nobody holds it (see busy())
+        Bounded, ///< wait for a holder to let go, up to kBoundMs
+    };
+    /// Saves are short; a holder that never lets go (a hung network folder) must not keep a save
+    /// from ever happening, so after this long it goes on without the lock.
+    static constexpr int kBoundMs = 5000;
+
+    explicit FolderLock(const QString& folder, Wait wait = Wait::Bounded);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
     /// Whether the lock is held.
     bool held() const { return m_held; }
+    /// Whether another holder had it when it was taken without waiting: a wait would help.
+    bool busy() const { return m_busy; }
 
 private:
+#ifdef Q_OS_WIN
+    void* m_handle = nullptr;
+#else
     int m_fd = -1;
+#endif
     bool m_held = false;
+    bool m_busy = false;
 };
 
 } // namespace zorbelt

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 using namespace zorbelt;
@@ -221,6 +222,49 @@ private slots:
         second.join();
         QCOMPARE(outcome, QStringLiteral("e.Node was changed on disk since you opened it."));
         QCOMPARE(Catalogue::read(path), QByteArray("first\r\n"));
+    }
+
+    // A save that finds another window's save holding the folder waits for it beside the window
+    // (on a thread of its own) and is written after it, never dropped and never unlocked; an
+    // undo that writes does the same. A save with the folder free waits for nothing.
+    void aSaveWaitsBesideForAnotherWindowsSave()
+    {
+        BrowserFixture f;
+        const QString path = f.catalogue.put("e.Node", "old\r\n");
+        QVERIFY(f.browser.startUp());
+        openValue(f.browser, "e.Node");
+        f.browser.setValueText("mine\r\n");
+
+        std::optional<FolderLock> other;
+        other.emplace(f.catalogue.root());
+        QVERIFY(other->held());
+        QByteArray duringWait;
+        f.view.whileWaiting = [&] {
+            QTest::qWait(50); // the worker is waiting by now, or soon will be
+            duringWait = Catalogue::read(path);
+            other.reset();
+        };
+        f.browser.saveEntry();
+        QCOMPARE(duringWait, QByteArray("old\r\n"));
+        QCOMPARE(Catalogue::read(path), QByteArray("mine\r\n"));
+        QCOMPARE(f.view.waits.size(), 1);
+        QCOMPARE(f.view.waits.first().title, QStringLiteral("Update"));
+        QCOMPARE(f.view.waits.first().description,
+                 QStringLiteral("Waiting for another window to finish saving in %1...")
+                     .arg(QFileInfo(f.catalogue.root()).fileName()));
+        QVERIFY(f.view.failures.isEmpty());
+        QVERIFY(f.view.staleQuestions.isEmpty());
+
+        f.browser.setValueText("again\r\n");
+        f.browser.saveEntry();
+        QCOMPARE(f.view.waits.size(), 1);
+        QCOMPARE(Catalogue::read(path), QByteArray("again\r\n"));
+
+        other.emplace(f.catalogue.root());
+        f.browser.undo();
+        QCOMPARE(f.view.waits.size(), 2);
+        QCOMPARE(f.view.waits.last().title, QStringLiteral("Undo"));
+        QCOMPARE(Catalogue::read(path), QByteArray("mine\r\n"));
     }
 
     // What other writers do to the shown folder shows without leaving it; what the user chose

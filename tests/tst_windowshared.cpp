@@ -2,6 +2,7 @@
 // The real window on a catalogue that others write too: the question before an Update over an
 // unseen change, and the lists and the link view following the disk, through the real watcher.
 #include "platform/Host.h"
+#include "store/FolderLock.h"
 #include "tests/support/Catalogue.h"
 #include "tests/support/FailureReport.h"
 #include "tests/support/WindowDriver.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -77,6 +79,44 @@ private slots:
         QCOMPARE(Catalogue::read(entry("Shopping.Node")), onDisk);
         QCOMPARE(value->toPlainText(), shown);
         QVERIFY(m_reports.isEmpty());
+    }
+
+    // An Update that finds another window's save holding the folder waits beside the window: the
+    // window keeps painting, a box says what it waits for, closing it meanwhile waits for the
+    // save, and the save is written once the other lets go.
+    void anUpdateWaitingForAnotherWindowIsNotDropped()
+    {
+        openEntry("Shopping.Node");
+        auto* value = control<QPlainTextEdit>("xValue");
+        value->moveCursor(QTextCursor::End);
+        QTest::keyClicks(value, "mine");
+
+        auto other = std::make_unique<FolderLock>(m_catalogue->root());
+        QVERIFY(other->held());
+        bool ticked = false;
+        QString boxText;
+        bool closedAtOnce = true;
+        const QObject scope; // the timers go with the test, whatever way it ends
+        QTimer::singleShot(100, &scope, [&] { ticked = true; });
+        QTimer::singleShot(600, &scope, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top != m_window.get() && top->isVisible() && top->windowTitle() == "Update") {
+                    if (auto* label = top->findChild<QLabel*>())
+                        boxText = label->text();
+                }
+            }
+            closedAtOnce = m_window->close();
+            other.reset();
+        });
+        click("Update");
+        QVERIFY(ticked);
+        QCOMPARE(boxText, QStringLiteral("Waiting for another window to finish saving in %1...")
+                              .arg(QFileInfo(m_catalogue->root()).fileName()));
+        QVERIFY(!closedAtOnce);
+        QCOMPARE(Catalogue::read(entry("Shopping.Node")), QByteArray("milk\r\nmine\r\n"));
+        QTRY_VERIFY(!m_window->isVisible());
+        QVERIFY(m_reports.isEmpty());
+        QVERIFY(m_unsavedQuestions.isEmpty());
     }
 
     // Entries made, renamed and removed outside show in the list without leaving the branch; the

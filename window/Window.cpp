@@ -12,6 +12,7 @@
 #include "window/PlainGroove.h"
 #include "window/Twips.h"
 #include "window/ValueText.h"
+#include "window/WaitBeside.h"
 #include "window/WindowLayout.h"
 
 #include <QAccessible>
@@ -408,6 +409,11 @@ void Window::openChosenEntry()
 
 void Window::closeEvent(QCloseEvent* event)
 {
+    if (m_waiting > 0) {
+        m_closeAfterWait = true;
+        event->ignore();
+        return;
+    }
     bool close = true;
     run([&] { close = m_browser->settleTypedText(); });
     if (!close) {
@@ -694,6 +700,18 @@ SaveWhereAnswer Window::askSaveWhere(const SaveWhereQuestion& question)
     if (box.clickedButton() == here)
         return SaveWhereAnswer::Here;
     return SaveWhereAnswer::Cancel;
+}
+
+void Window::waitBeside(const QString& description, const QString& title,
+                        const std::function<void()>& work)
+{
+    ++m_waiting;
+    zorbelt::waitBeside(this, description, title, work);
+    if (--m_waiting == 0 && m_closeAfterWait) {
+        m_closeAfterWait = false;
+        // After the operation that waited has finished, so closing asks about what is left.
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
 }
 
 StaleAnswer Window::askStaleEntry(const QString& description, const QString& title)

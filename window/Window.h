@@ -73,10 +73,13 @@ public:
     StaleAnswer askStaleEntry(const QString& description, const QString& title) override;
     UnsavedAnswer askUnsavedText(const QString& description, const QString& title) override;
     bool confirmCreateDatabase(const QString& path) override;
+    void waitBeside(const QString& description, const QString& title,
+                    const std::function<void()>& work) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    /// Closing drops what was typed and not saved: the user is asked first.
+    /// Closing drops what was typed and not saved: the user is asked first. A save waiting for
+    /// another window's lock is never dropped: the window closes once it is done.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -135,6 +138,8 @@ private:
     QTimer* m_runTimer = nullptr;
     qreal m_scale = 1.0; ///< the layout's scale: twips at the screen's dpi, times this
     int m_running = 0;   ///< operations under way, nested ones (a box's own event loop) counted
+    int m_waiting = 0;   ///< waits beside the window under way
+    bool m_closeAfterWait = false; ///< the window was closed during a wait: it closes after it
 
     QString m_shownValue;              ///< the value text as last put into xValue, CR LF line ends
     bool m_valueFontApplied = false;   ///< the value boxes have their own face

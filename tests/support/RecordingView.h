@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <thread>
 
 namespace zorbelt::test {
 
@@ -70,6 +71,19 @@ public:
     {
         unsavedQuestions.append({description, title});
         return unsavedAnswer;
+    }
+    /// Each wait beside the window is kept; its work runs on a thread of its own, as the
+    /// window's does, while whileWaiting (when set) runs on the browser's.
+    QList<FailureReport> waits;
+    std::function<void()> whileWaiting;
+    void waitBeside(const QString& description, const QString& title,
+                    const std::function<void()>& work) override
+    {
+        waits.append({description, title});
+        std::thread worker(work);
+        if (whileWaiting)
+            whileWaiting();
+        worker.join();
     }
     bool confirmCreateDatabase(const QString& path) override
     {
