@@ -16,10 +16,14 @@ tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 prog="$tmp/prog"
 mkdir -p "$prog/Database"
-cp "$bin/zorbelt" "$bin/Kelvorn.exe" "$prog/"
+cp "$bin/zorbelt" "$prog/"
 printf 'one\r\ntwo\r\n' >"$tmp/notes.txt"
 printf '%s\r\n' "$tmp/notes.txt" >"$prog/Database/Notes.Link.File"
 printf 'milk\r\n' >"$prog/Database/Shopping.Node"
+# A port check that takes a second, writing a line at a time: what a run sounds like.
+printf '#!/bin/sh\nfor n in 1 2 3 4 5; do echo "127.0.0.1:$n closed"; sleep 0.2; done\n' >"$prog/Kelvorn.exe"
+chmod +x "$prog/Kelvorn.exe"
+printf '127.0.0.1 1-5\r\n' >"$prog/Database/Check.Link.Port"
 
 xvfb-run -a -s "-screen 0 1600x700x24" dbus-run-session -- bash -c '
     prog="$1"; check="$2"; notes="$3"

@@ -169,4 +169,34 @@ for attempt in range(3):
 print("Text events:", sorted(set(str(t) for t in changed)))
 check(bool(changed), "a new result in the link view is announced")
 
+# A run is heard when it starts and when it ends (the view's description says so), not line by
+# line as its output comes.
+said = []
+run_text = []
+
+
+def on_description(event):
+    if event.source.name == "Value":
+        said.append(event.source.description)
+
+
+def on_run_text(event):
+    if said and "a command runs" in said[-1]:
+        run_text.append(event.type)
+
+
+pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
+pyatspi.Registry.registerEventListener(on_run_text, "object:text-changed")
+pump(0.5)
+key("alt+p")                       # the Port link kind
+key("alt+d", "Tab", "Tab")         # the entry list
+key("Return")                      # opens the port link: the check runs
+pump_until(lambda: len(said) >= 2 and "a command runs" not in said[-1], 6.0)
+print("Descriptions heard:", said)
+print("Text events while it ran:", run_text)
+check(any("a command runs" in s for s in said), "the start of a run is heard")
+check(len(said) >= 2 and "a command runs" not in said[-1], "the end of a run is heard")
+check(len(run_text) <= 2, "the lines of a run are not read out one by one")
+
+
 sys.exit(1 if failures else 0)

@@ -524,12 +524,9 @@ void Window::showOpened()
         said = QStringLiteral("%1 \u2014 a command runs; Escape stops it").arg(place);
     else if (!s.xValueNote.isEmpty())
         said = QStringLiteral("%1 \u2014 %2").arg(place, s.xValueNote);
-    if (said != m_linkView->accessibleDescription()) {
-        m_linkView->setAccessibleDescription(said);
-        // Said aloud where the view is listened to: a run starting, stopped or ended.
-        QAccessibleEvent changed(m_linkView, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    // Said aloud where the view is listened to: a run starting, stopped or ended. The setter
+    // tells assistive tools itself, once a change.
+    m_linkView->setAccessibleDescription(said);
 }
 
 void Window::showTarget()
