@@ -2,6 +2,7 @@
 #include "links/CommandRun.h"
 
 #include "links/TextLoader.h"
+#include "store/Descriptor.h"
 #include "store/Failure.h"
 #include "tools/portcheck/PortArguments.h"
 
@@ -14,9 +15,6 @@
 
 #include <cerrno>
 #include <filesystem>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace zorbelt {
 
@@ -34,10 +32,7 @@ QString ownCapture(const QString& programDirectory)
 // The lines of a file another process is writing, none indexed yet.
 std::shared_ptr<FileLines> growingLines(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw Failure::fromErrno(errno);
-    auto lines = std::make_shared<FileLines>(fd);
+    auto lines = std::make_shared<FileLines>(openForReading(path).fd.release());
     lines->followFile();
     return lines;
 }

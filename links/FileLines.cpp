@@ -2,6 +2,8 @@
 #include "links/FileLines.h"
 
 #include "links/LineIndex.h"
+#include "store/Descriptor.h"
+#include "store/Failure.h"
 #include "store/FileStamp.h"
 #include "store/TextEncoding.h"
 
@@ -12,9 +14,6 @@
 #include <cerrno>
 #include <cstring>
 #include <thread>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zorbelt {
 
@@ -46,11 +45,7 @@ struct FileLines::Pending
 
 qint64 readFileAt(int fd, char* data, qint64 size, qint64 offset)
 {
-    for (;;) {
-        const ssize_t got = ::pread(fd, data, size_t(size), offset);
-        if (got >= 0 || errno != EINTR)
-            return got;
-    }
+    return readAt(fd, data, size, offset);
 }
 
 FileLines::FileLines(int fd) : m_fd(fd) {}
@@ -62,7 +57,7 @@ FileLines::~FileLines()
         m_pending->worker.join();
     }
     if (m_fd >= 0)
-        ::close(m_fd);
+        closeDescriptor(m_fd);
 }
 
 QByteArray FileLines::bytesAt(qint64 offset, qint64 size) const
@@ -77,8 +72,11 @@ void FileLines::setIndexedEnd(qint64 end, qint64 lastLineStart) const
 {
     m_end = end;
     m_lastStart = lastLineStart;
-    struct stat info;
-    m_modifiedNs = ::fstat(m_fd, &info) == 0 ? stampFromHost(info).modifiedNs : 0;
+    try {
+        m_modifiedNs = stampOfDescriptor(m_fd).modifiedNs;
+    } catch (const Failure&) {
+        m_modifiedNs = 0;
+    }
     m_head = bytesAt(0, std::min(end, kFingerprint));
     const qint64 tail = std::min(end, kFingerprint);
     m_tail = bytesAt(end - tail, tail);
@@ -92,11 +90,14 @@ bool FileLines::followFile() const
         followFile(); // what changed while it was indexed
         return true;
     }
-    struct stat info;
-    if (::fstat(m_fd, &info) != 0)
+    FileStamp now;
+    try {
+        now = stampOfDescriptor(m_fd);
+    } catch (const Failure&) {
         return false;
-    const qint64 size = info.st_size;
-    if (size == m_end && stampFromHost(info).modifiedNs == m_modifiedNs)
+    }
+    const qint64 size = now.size;
+    if (size == m_end && now.modifiedNs == m_modifiedNs)
         return false;
     const qint64 tail = std::min(m_end, kFingerprint);
     const bool appended = size > m_end && bytesAt(0, m_head.size()) == m_head &&
@@ -110,17 +111,22 @@ bool FileLines::followFile() const
 
 bool FileLines::stillAt(const QString& path) const
 {
-    struct stat mine;
-    struct stat named;
-    if (::fstat(m_fd, &mine) != 0 || ::stat(QFile::encodeName(path).constData(), &named) != 0)
+    try {
+        const FileStamp mine = stampOfDescriptor(m_fd);
+        const FileStamp named = stampOf(path);
+        return named.exists && mine.device == named.device && mine.inode == named.inode;
+    } catch (const Failure&) {
         return false;
-    return mine.st_dev == named.st_dev && mine.st_ino == named.st_ino;
+    }
 }
 
 void FileLines::reindexFrom(qint64 firstLine, qint64 offset) const
 {
-    struct stat info;
-    const qint64 size = ::fstat(m_fd, &info) == 0 ? info.st_size : 0;
+    qint64 size = 0;
+    try {
+        size = stampOfDescriptor(m_fd).size;
+    } catch (const Failure&) {
+    }
     if (size - offset > kIndexBesideAbove) {
         // Indexed beside: meanwhile the lines before firstLine, which did not change, are
         // served; the one at firstLine may go on, so it waits with the rest.

@@ -4,12 +4,7 @@
 #include "store/Failure.h"
 #include "store/TextEncoding.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zorbelt {
 
@@ -23,9 +18,9 @@ constexpr qsizetype kPieceSize = 1 << 16;
 
 TextSource::TextSource(const QString& path)
 {
-    struct stat info;
-    m_fd = openForReading(path, info);
-    m_waitable = !S_ISREG(info.st_mode);
+    OpenedFile opened = openForReading(path);
+    m_fd = std::move(opened.fd);
+    m_waitable = !opened.regular;
 }
 
 TextSource::~TextSource() = default;
@@ -39,28 +34,20 @@ bool TextSource::fill(int waitMs)
         m_scanned = std::max<qsizetype>(0, m_scanned - m_pos);
         m_pos = 0;
     }
-    if (m_waitable) {
-        pollfd request{m_fd.get(), POLLIN, 0};
-        int ready;
-        do {
-            ready = ::poll(&request, 1, waitMs);
-        } while (ready < 0 && errno == EINTR);
-        if (ready < 0)
-            throw Failure::fromErrno(errno);
-        if (ready == 0)
-            return false; // nothing yet; the caller's time test decides
-    }
+    if (m_waitable && !waitReadable(m_fd.get(), waitMs))
+        return false; // nothing yet; the caller's time test decides
     const qsizetype old = m_buffer.size();
     m_buffer.resize(old + kReadSize);
-    ssize_t got;
-    do {
-        got = ::read(m_fd.get(), m_buffer.data() + old, size_t(kReadSize));
-    } while (got < 0 && errno == EINTR);
+    qint64 got;
+    try {
+        got = readSome(m_fd.get(), m_buffer.data() + old, kReadSize);
+    } catch (const Failure&) {
+        m_buffer.resize(old);
+        throw;
+    }
     if (got < 0) {
         m_buffer.resize(old);
-        if (errno == EAGAIN || errno == EWOULDBLOCK)
-            return false;
-        throw Failure::fromErrno(errno);
+        return false;
     }
     m_buffer.resize(old + got);
     if (got == 0)
@@ -137,7 +124,7 @@ TextSource::Piece TextSource::next(int waitMs)
 
 int TextSource::duplicateDescriptor() const
 {
-    return ::fcntl(m_fd.get(), F_DUPFD_CLOEXEC, 0);
+    return zorbelt::duplicateDescriptor(m_fd.get());
 }
 
 } // namespace zorbelt

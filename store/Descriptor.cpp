@@ -5,28 +5,151 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+
 #include <fcntl.h>
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace zorbelt {
 
 Descriptor::~Descriptor()
 {
     if (m_fd >= 0)
-        ::close(m_fd);
+        closeDescriptor(m_fd);
 }
 
 Descriptor& Descriptor::operator=(Descriptor&& other) noexcept
 {
     if (this != &other) {
         if (m_fd >= 0)
-            ::close(m_fd);
+            closeDescriptor(m_fd);
         m_fd = other.m_fd;
         other.m_fd = -1;
     }
     return *this;
 }
+
+#ifdef Q_OS_WIN
+
+namespace {
+
+HANDLE handleOf(int fd)
+{
+    return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+}
+
+} // namespace
+
+void Descriptor::close()
+{
+    const int fd = m_fd;
+    m_fd = -1;
+    if (_close(fd) != 0)
+        throw Failure::fromErrno(errno);
+}
+
+void closeDescriptor(int fd)
+{
+    _close(fd);
+}
+
+OpenedFile openForReading(const QString& path)
+{
+    const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const Failure failure = Failure::fromLastError();
+        // A folder cannot be opened as a file at all: say what it is, as POSIX hosts do.
+        const DWORD attributes = GetFileAttributesW(reinterpret_cast<const wchar_t*>(path.utf16()));
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            throw Failure::fromErrno(EISDIR);
+        throw failure;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(handle);
+        throw Failure::fromErrno(errno);
+    }
+    OpenedFile opened{Descriptor(fd), GetFileType(handle) == FILE_TYPE_DISK, {}};
+    opened.stamp = stampOfDescriptor(fd);
+    if (opened.stamp.folder)
+        throw Failure::fromErrno(EISDIR);
+    return opened;
+}
+
+FileStamp stampOfDescriptor(int fd)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(handleOf(fd), &info))
+        throw Failure::fromLastError();
+    return stampFromHost(info);
+}
+
+qint64 readAt(int fd, char* data, qint64 size, qint64 offset)
+{
+    OVERLAPPED at{};
+    at.Offset = DWORD(offset & 0xffffffff);
+    at.OffsetHigh = DWORD(offset >> 32);
+    DWORD got = 0;
+    if (!ReadFile(handleOf(fd), data, DWORD(std::min<qint64>(size, 1 << 30)), &got, &at))
+        return GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
+    return got;
+}
+
+qint64 readSome(int fd, char* data, qint64 size)
+{
+    DWORD got = 0;
+    if (!ReadFile(handleOf(fd), data, DWORD(std::min<qint64>(size, 1 << 30)), &got, nullptr)) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_HANDLE_EOF || error == ERROR_BROKEN_PIPE)
+            return 0;
+        throw Failure::fromLastError();
+    }
+    return got;
+}
+
+bool waitReadable(int fd, int waitMs)
+{
+    // A pipe says how much waits in it; a device is read as it comes.
+    const HANDLE handle = handleOf(fd);
+    if (GetFileType(handle) != FILE_TYPE_PIPE)
+        return true;
+    for (int waited = 0;; waited += 5) {
+        DWORD available = 0;
+        if (!PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr))
+            return true; // its writer is gone: the read says so
+        if (available > 0)
+            return true;
+        if (waited >= waitMs)
+            return false;
+        Sleep(5);
+    }
+}
+
+int duplicateDescriptor(int fd)
+{
+    HANDLE copy = nullptr;
+    if (!DuplicateHandle(GetCurrentProcess(), handleOf(fd), GetCurrentProcess(), &copy, 0, FALSE,
+                         DUPLICATE_SAME_ACCESS))
+        return -1;
+    const int duplicate = _open_osfhandle(reinterpret_cast<intptr_t>(copy), _O_RDONLY | _O_BINARY);
+    if (duplicate < 0)
+        CloseHandle(copy);
+    return duplicate;
+}
+
+#else
 
 void Descriptor::close()
 {
@@ -36,7 +159,12 @@ void Descriptor::close()
         throw Failure::fromErrno(errno);
 }
 
-Descriptor openForReading(const QString& path, struct stat& info)
+void closeDescriptor(int fd)
+{
+    ::close(fd);
+}
+
+OpenedFile openForReading(const QString& path)
 {
     const QByteArray hostPath = QFile::encodeName(path);
     int fd;
@@ -45,12 +173,64 @@ Descriptor openForReading(const QString& path, struct stat& info)
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         throw Failure::fromErrno(errno);
-    Descriptor opened(fd);
+    OpenedFile opened{Descriptor(fd), false, {}};
+    struct stat info;
     if (::fstat(fd, &info) != 0)
         throw Failure::fromErrno(errno);
     if (S_ISDIR(info.st_mode))
         throw Failure::fromErrno(EISDIR);
+    opened.regular = S_ISREG(info.st_mode);
+    opened.stamp = stampFromHost(info);
     return opened;
 }
+
+FileStamp stampOfDescriptor(int fd)
+{
+    struct stat info;
+    if (::fstat(fd, &info) != 0)
+        throw Failure::fromErrno(errno);
+    return stampFromHost(info);
+}
+
+qint64 readAt(int fd, char* data, qint64 size, qint64 offset)
+{
+    for (;;) {
+        const ssize_t got = ::pread(fd, data, size_t(size), offset);
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
+}
+
+qint64 readSome(int fd, char* data, qint64 size)
+{
+    for (;;) {
+        const ssize_t got = ::read(fd, data, size_t(size));
+        if (got >= 0)
+            return got;
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            return -1;
+        if (errno != EINTR)
+            throw Failure::fromErrno(errno);
+    }
+}
+
+bool waitReadable(int fd, int waitMs)
+{
+    pollfd request{fd, POLLIN, 0};
+    int ready;
+    do {
+        ready = ::poll(&request, 1, waitMs);
+    } while (ready < 0 && errno == EINTR);
+    if (ready < 0)
+        throw Failure::fromErrno(errno);
+    return ready > 0;
+}
+
+int duplicateDescriptor(int fd)
+{
+    return ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+}
+
+#endif
 
 } // namespace zorbelt

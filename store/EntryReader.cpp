@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/EntryReader.h"
 
+#include "store/Descriptor.h"
 #include "store/Failure.h"
 
 #include <QFile>
@@ -8,12 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-
-#ifndef Q_OS_WIN
-#include "store/Descriptor.h"
-
-#include <unistd.h>
-#endif
 
 namespace zorbelt {
 
@@ -104,30 +99,17 @@ QByteArray readEntryBytes(const QString& path, FileStamp* stamp)
                            .arg(QString::number(double(size) / (1 << 20), 'f', 1))
                            .arg(kMaxEntryBytes >> 20));
     };
-#ifdef Q_OS_WIN
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(file.errorString());
-    if (file.size() > kMaxEntryBytes)
-        throw tooLarge(file.size());
-    if (stamp)
-        *stamp = stampOf(path);
-    QByteArray bytes = file.read(kMaxEntryBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw Failure(file.errorString());
-#else
     // Without blocking: a FIFO typed into the name box must not hang the open.
-    struct stat info;
-    const Descriptor opened = openForReading(path, info);
-    const int fd = opened.get();
+    const OpenedFile opened = openForReading(path);
+    const int fd = opened.fd.get();
     // A device or a pipe may never end; only a plain file has a size to hold to.
-    if (!S_ISREG(info.st_mode))
+    if (!opened.regular)
         throw Failure(QStringLiteral("This is a device or a pipe, not an entry file, so it was "
                                      "not opened."));
-    if (info.st_size > kMaxEntryBytes)
-        throw tooLarge(info.st_size);
+    if (opened.stamp.size > kMaxEntryBytes)
+        throw tooLarge(opened.stamp.size);
     // The file may grow while it is read: never read past the bound.
-    QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    QByteArray bytes(qsizetype(opened.stamp.size) + 1, Qt::Uninitialized);
     qsizetype got = 0;
     for (;;) {
         if (got == bytes.size()) {
@@ -135,20 +117,14 @@ QByteArray readEntryBytes(const QString& path, FileStamp* stamp)
                 throw tooLarge(got);
             bytes.resize(std::min<qsizetype>(bytes.size() * 2, kMaxEntryBytes + 1));
         }
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw Failure::fromErrno(errno);
-        }
-        if (n == 0)
+        const qint64 n = readSome(fd, bytes.data() + got, bytes.size() - got);
+        if (n <= 0)
             break;
         got += n;
     }
     bytes.truncate(got);
     if (stamp)
-        *stamp = stampFromHost(info);
-#endif
+        *stamp = opened.stamp;
     if (stamp)
         *stamp = withContent(*stamp, bytes);
     return bytes;

@@ -21,6 +21,10 @@ public:
 
     /// The host's wording for an errno value ("No such file or directory", "File exists").
     static Failure fromErrno(int error);
+#ifdef Q_OS_WIN
+    /// The host's wording for the calling thread's last Windows error ("Access is denied.").
+    static Failure fromLastError();
+#endif
 
 private:
     QString m_description;

@@ -5,6 +5,7 @@
 #include <QString>
 
 struct stat;
+struct _BY_HANDLE_FILE_INFORMATION;
 
 namespace zorbelt {
 
@@ -37,8 +38,11 @@ struct FileStamp
 /// stamp with the digest of the bytes it holds, seen now.
 FileStamp withContent(FileStamp stamp, const QByteArray& bytes);
 
-#ifndef Q_OS_WIN
-/// The identity the host's description of a file gives, without a digest.
+/// The identity the host's description of a file gives, without a digest: on Windows its
+/// volume's serial number and its index on that volume stand for device and inode.
+#ifdef Q_OS_WIN
+FileStamp stampFromHost(const _BY_HANDLE_FILE_INFORMATION& info);
+#else
 FileStamp stampFromHost(const struct stat& info);
 #endif
 

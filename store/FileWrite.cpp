@@ -220,15 +220,6 @@ bool unnamedUnsupported(int error)
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOENT;
 }
 
-// What the written file is now, from its own descriptor.
-FileStamp stampOfDescriptor(int fd)
-{
-    struct stat info;
-    if (::fstat(fd, &info) != 0)
-        throw Failure::fromErrno(errno);
-    return stampFromHost(info);
-}
-
 FileStamp writeInPlace(const QByteArray& entry, const QByteArray& bytes)
 {
     Descriptor fd(::open(entry.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC));

@@ -38,7 +38,7 @@ TrashedFile moveToTrash(const QString& path)
     if (!file.exists())
         throw Failure::fromErrno(ENOENT);
     QString inTrash;
-    if (!file.moveToTrash(&inTrash))
+    if (!QFile::moveToTrash(path, &inTrash))
         throw NoTrash(file.errorString());
     return TrashedFile{path, inTrash, QString()};
 }

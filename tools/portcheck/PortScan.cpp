@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/portcheck/PortScan.h"
 
+#include "tools/portcheck/Sockets.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstring>
-
-#include <fcntl.h>
-#include <netdb.h>
-#include <poll.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace portcheck {
 
@@ -24,21 +18,22 @@ constexpr size_t kFirstWindow = 256;
 
 struct Attempt
 {
-    int fd = -1;
+    net::Socket socket{};
     size_t index = 0;
     std::chrono::steady_clock::time_point deadline;
 };
 
-State finishConnect(int fd)
+State finishConnect(net::Socket socket)
 {
-    int error = 0;
-    socklen_t length = sizeof error;
-    if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
-        return State::Closed;
-    if (error == 0)
+    switch (net::outcomeOf(socket)) {
+    case net::Outcome::Accepted:
         return State::Open;
-    return error == ETIMEDOUT || error == EHOSTUNREACH || error == ENETUNREACH ? State::NoAnswer
-                                                                               : State::Closed;
+    case net::Outcome::Unreachable:
+        return State::NoAnswer;
+    case net::Outcome::Refused:
+        break;
+    }
+    return State::Closed;
 }
 
 enum class Start
@@ -53,13 +48,15 @@ enum class Start
 Start startConnect(const addrinfo* address, const std::vector<int>& ports, size_t i,
                    std::vector<Result>& results, Attempt& attempt)
 {
-    const int fd = socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                          address->ai_protocol);
-    if (fd < 0) {
-        if (errno == EMFILE || errno == ENFILE)
-            return Start::NoDescriptor;
+    net::Socket socket{};
+    switch (net::openSocket(address, socket)) {
+    case net::Opened::NoDescriptor:
+        return Start::NoDescriptor;
+    case net::Opened::Failed:
         results[i].state = State::NoAnswer;
         return Start::Ended;
+    case net::Opened::Ok:
+        break;
     }
     sockaddr_storage target{};
     std::memcpy(&target, address->ai_addr, address->ai_addrlen);
@@ -68,35 +65,19 @@ Start startConnect(const addrinfo* address, const std::vector<int>& ports, size_
         reinterpret_cast<sockaddr_in6*>(&target)->sin6_port = port;
     else
         reinterpret_cast<sockaddr_in*>(&target)->sin_port = port;
-    if (connect(fd, reinterpret_cast<sockaddr*>(&target), address->ai_addrlen) == 0) {
+    switch (net::startConnect(socket, reinterpret_cast<sockaddr*>(&target), address->ai_addrlen)) {
+    case net::Connect::Accepted:
         results[i].state = State::Open;
-    } else if (errno == EINPROGRESS) {
-        attempt = {fd, i, {}};
+        break;
+    case net::Connect::InProgress:
+        attempt = {socket, i, {}};
         return Start::Pending;
-    } else {
+    case net::Connect::Refused:
         results[i].state = State::Closed;
+        break;
     }
-    close(fd);
+    net::closeSocket(socket);
     return Start::Ended;
-}
-
-size_t descriptorsForConnects()
-{
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-        return 1024;
-    // Enough for every port at once where the process may raise its hard limit; otherwise the
-    // soft limit rises to the hard one, which needs nobody's leave.
-    const rlim_t wanted = 65536 + kReserved;
-    const rlimit everything{wanted, std::max(wanted, limit.rlim_max)};
-    if (limit.rlim_cur < wanted && setrlimit(RLIMIT_NOFILE, &everything) != 0 &&
-        limit.rlim_cur < limit.rlim_max) {
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
-    }
-    getrlimit(RLIMIT_NOFILE, &limit);
-    const rlim_t usable = limit.rlim_cur == RLIM_INFINITY ? 65536 : limit.rlim_cur;
-    return usable > kReserved * 2 ? size_t(usable - kReserved) : kReserved;
 }
 
 // Connects in flight, each with its own deadline: a new one starts the moment another ends. A
@@ -111,11 +92,12 @@ void scanAddress(const addrinfo* address, const std::vector<int>& ports, int tim
     const auto patience = std::chrono::milliseconds(std::min(50, timeoutMs / 4 + 1));
     // Never more connects at once than there are descriptors for: a port whose connect could not
     // have one would read as the host's silence.
-    const size_t descriptors = descriptorsForConnects();
+    const size_t descriptors = net::socketsForConnects(kReserved);
     size_t inFlight = std::min(kFirstWindow, descriptors);
     bool widened = false;
     std::vector<Attempt> pending;
-    std::vector<pollfd> polls;
+    std::vector<net::Socket> sockets;
+    std::vector<char> endedNow;
     size_t next = 0;
     while (next < ports.size() || !pending.empty()) {
         if (!widened && !pending.empty() &&
@@ -150,27 +132,26 @@ void scanAddress(const addrinfo* address, const std::vector<int>& ports, int tim
         // Attempts start in order, so the first one pending has the earliest deadline.
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             pending.front().deadline - Clock::now());
-        polls.clear();
+        sockets.clear();
         for (const Attempt& attempt : pending)
-            polls.push_back({attempt.fd, POLLOUT, 0});
+            sockets.push_back(attempt.socket);
         // Until the window is wide, wake in time to widen it should nothing answer.
         long long wait = left.count() + 1;
         if (!widened)
             wait = std::min<long long>(wait, patience.count());
-        const int ready = poll(polls.data(), polls.size(), int(std::max<long long>(0, wait)));
-        if (ready < 0 && errno != EINTR)
+        if (!net::wait(sockets, int(std::max<long long>(0, wait)), endedNow))
             break;
         const auto now = Clock::now();
         size_t kept = 0;
         for (size_t k = 0; k < pending.size(); ++k) {
             const Attempt& attempt = pending[k];
-            if (polls[k].revents) {
-                results[attempt.index].state = finishConnect(attempt.fd);
-                close(attempt.fd);
+            if (endedNow[k]) {
+                results[attempt.index].state = finishConnect(attempt.socket);
+                net::closeSocket(attempt.socket);
                 ended(attempt.index);
             } else if (now >= attempt.deadline) {
                 results[attempt.index].state = State::NoAnswer;
-                close(attempt.fd);
+                net::closeSocket(attempt.socket);
                 ended(attempt.index);
             } else {
                 pending[kept++] = attempt;
@@ -180,7 +161,7 @@ void scanAddress(const addrinfo* address, const std::vector<int>& ports, int tim
     }
     for (const Attempt& attempt : pending) {
         results[attempt.index].state = State::NoAnswer;
-        close(attempt.fd);
+        net::closeSocket(attempt.socket);
         ended(attempt.index);
     }
 }
@@ -204,6 +185,8 @@ bool scan(const std::string& host, const std::vector<int>& ports, int timeoutMs,
           std::vector<Result>& results, std::string& error,
           const std::function<void(const Result&)>& decided)
 {
+    if (!net::startUp(error))
+        return false;
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
