@@ -80,6 +80,23 @@ void refuseNonPortableName(const QString& name)
                           .arg(name, name.endsWith(u'.') ? QStringLiteral("a dot")
                                                          : QStringLiteral("a blank")));
     }
+    // Windows keeps these names for devices, whatever follows the first dot: "CON.Node" there
+    // is the console, never a file.
+    static const QStringList kDevices = {
+        QStringLiteral("CON"),  QStringLiteral("PRN"),  QStringLiteral("AUX"),
+        QStringLiteral("NUL"),  QStringLiteral("COM1"), QStringLiteral("COM2"),
+        QStringLiteral("COM3"), QStringLiteral("COM4"), QStringLiteral("COM5"),
+        QStringLiteral("COM6"), QStringLiteral("COM7"), QStringLiteral("COM8"),
+        QStringLiteral("COM9"), QStringLiteral("LPT1"), QStringLiteral("LPT2"),
+        QStringLiteral("LPT3"), QStringLiteral("LPT4"), QStringLiteral("LPT5"),
+        QStringLiteral("LPT6"), QStringLiteral("LPT7"), QStringLiteral("LPT8"),
+        QStringLiteral("LPT9")};
+    const QString device = name.section(u'.', 0, 0).trimmed();
+    if (kDevices.contains(device, Qt::CaseInsensitive)) {
+        throw Failure(QStringLiteral("\"%1\" is a device's name on Windows (%2), which no file "
+                                     "there can have. Choose another name.")
+                          .arg(name, device.toUpper()));
+    }
     // Most file systems hold 255 bytes a name; past it some say only "Bad message".
     const qsizetype bytes = name.toUtf8().size();
     if (bytes > 255) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/HostLauncher.h"
 
+#include "platform/ProcessTree.h"
 #include "store/Failure.h"
 
 #include <QCoreApplication>
@@ -8,32 +9,13 @@
 #include <QProcess>
 #include <QUrl>
 
-#ifndef Q_OS_WIN
-#include <csignal>
-#include <unistd.h>
-#endif
-
 namespace zorbelt {
-
-namespace {
-
-// Ends a process and all it started: each run is the leader of a process group of its own.
-void killTree(QProcess* process)
-{
-#ifndef Q_OS_WIN
-    if (process->processId() > 0)
-        ::kill(-pid_t(process->processId()), SIGKILL);
-#endif
-    process->kill();
-}
-
-} // namespace
 
 HostLauncher::~HostLauncher()
 {
     for (QProcess* process : std::as_const(m_tasks)) {
         process->disconnect();
-        killTree(process); // a task still running ends with the window
+        processTree::kill(process); // a task still running ends with the window
         process->waitForFinished(500);
         delete process;
     }
@@ -78,10 +60,7 @@ TaskId HostLauncher::start(QProcess* process, const QString& capture)
     // Nothing is typed into a command. Its error output is read as it comes (so it never fills
     // a pipe and stalls the command) and its end kept: it says why a refresh failed.
     process->setStandardInputFile(QProcess::nullDevice());
-#ifndef Q_OS_WIN
-    // A group of its own, so that stopping the run ends what it started too.
-    process->setChildProcessModifier([] { ::setpgid(0, 0); });
-#endif
+    processTree::prepare(process);
     process->start();
     // A command that never ran must not count as finished: the capture file would still hold
     // an earlier run's output, shown as if it were this one's.
@@ -90,6 +69,7 @@ TaskId HostLauncher::start(QProcess* process, const QString& capture)
         delete process;
         throw Failure(description);
     }
+    processTree::started(process);
     const TaskId task = m_next++;
     m_tasks.insert(task, process);
     return task;
@@ -114,7 +94,7 @@ void HostLauncher::stopTask(TaskId task)
     QProcess* process = m_tasks.value(task);
     if (!process)
         return;
-    killTree(process);
+    processTree::kill(process);
     process->waitForFinished(500);
     takeErrorOutput(task, process);
     m_failures.insert(task, QString());

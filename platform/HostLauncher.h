@@ -30,7 +30,7 @@ public:
     bool taskFinished(TaskId task) override;
     bool taskEnded(TaskId task) override;
     void waitForTask(TaskId task, int ms) override;
-    /// Kills the task's whole process group: a shell's children go with it.
+    /// Kills the task and everything it started: a shell's children go with it.
     void stopTask(TaskId task) override;
     QString taskFailure(TaskId task) override;
 

@@ -8,7 +8,10 @@
 #include <algorithm>
 
 #ifdef Q_OS_WIN
-#include <QDirIterator>
+#include <QDir>
+#include <QRegularExpression>
+
+#include <qt_windows.h>
 #else
 #include <dirent.h>
 #include <fcntl.h>
@@ -36,33 +39,85 @@ void sortBranches(QStringList& names)
 
 #ifdef Q_OS_WIN
 
-QStringList listBranches(const QString& folder)
+namespace {
+
+// The host's wildcard rules: letter case ignored. A sync tool's conflict copy is listed under
+// the kind of the name it stands for, as on POSIX hosts.
+class NameMatch
+{
+public:
+    explicit NameMatch(const QString& pattern)
+        : m_pattern(QRegularExpression::wildcardToRegularExpression(
+                        pattern, QRegularExpression::UnanchoredWildcardConversion),
+                    QRegularExpression::CaseInsensitiveOption)
+    {
+        m_pattern.setPattern(QStringLiteral("\\A(?:%1)\\z").arg(m_pattern.pattern()));
+    }
+    bool operator()(const QString& name) const
+    {
+        if (m_pattern.match(name).hasMatch())
+            return true;
+        const QString original = conflictOriginal(name);
+        return !original.isEmpty() && m_pattern.match(original).hasMatch();
+    }
+
+private:
+    QRegularExpression m_pattern;
+};
+
+// One walk of the folder with the attributes the listing reports anyway: files marked hidden or
+// system are left out (as Explorer does), and dot-names as on POSIX hosts, so a catalogue lists
+// the same on both.
+QStringList readFolder(const QString& folder, const NameMatch* entries, QStringList* branches)
 {
     QStringList names;
-    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        names.append(it.fileName());
-    }
-    sortBranches(names);
+    const QString spec = QDir::toNativeSeparators(folder) + QStringLiteral("\\*");
+    WIN32_FIND_DATAW found;
+    const HANDLE search =
+        FindFirstFileExW(reinterpret_cast<const wchar_t*>(spec.utf16()), FindExInfoBasic, &found,
+                         FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        const QString name = QString::fromWCharArray(found.cFileName);
+        if (name.startsWith(u'.') ||
+            (found.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)))
+            continue;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            if (branches)
+                branches->append(name);
+        } else if (entries && (*entries)(name)) {
+            names.append(name);
+        }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    if (branches)
+        sortBranches(*branches);
+    std::sort(names.begin(), names.end());
     return names;
 }
 
+} // namespace
+
 QStringList listEntries(const QString& folder, const QString& pattern)
 {
+    const NameMatch matches(pattern);
+    return readFolder(folder, &matches, nullptr);
+}
+
+QStringList listBranches(const QString& folder)
+{
     QStringList names;
-    QDirIterator it(folder, {pattern}, QDir::Files | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        names.append(it.fileName());
-    }
-    std::sort(names.begin(), names.end());
+    readFolder(folder, nullptr, &names);
     return names;
 }
 
 FolderListing listFolder(const QString& folder, const QString& pattern)
 {
-    return {listEntries(folder, pattern), listBranches(folder)};
+    const NameMatch matches(pattern);
+    FolderListing listing;
+    listing.entries = readFolder(folder, &matches, &listing.branches);
+    return listing;
 }
 
 #else

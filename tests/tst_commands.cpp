@@ -64,6 +64,10 @@ private slots:
         QTest::newRow("branch ending in a dot") << EntryKind::Branch << "v1." << "ends in a dot";
         QTest::newRow("branch ending in a blank") << EntryKind::Branch << "v1 " << "ends in a blank";
         QTest::newRow("longer than a file name") << EntryKind::ValueNode << QString(300, u'n') << "at most 255";
+        // Device names are Windows's whatever the suffix or letter case: "CON.Node" is the console.
+        QTest::newRow("device name with the kind's suffix") << EntryKind::ValueNode << "CON" << "a device's name on Windows (CON)";
+        QTest::newRow("device name, lower case, a suffix typed") << EntryKind::FileLink << "com1.txt" << "(COM1)";
+        QTest::newRow("device name as a branch") << EntryKind::Branch << "Nul" << "(NUL)";
     }
     void addFailures()
     {
@@ -84,6 +88,20 @@ private slots:
         QCOMPARE(Catalogue::read(old), QByteArray("keep\r\n"));
         QCOMPARE(QDir(f.catalogue.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  (QStringList{"Old.Node", "Sub"}));
+    }
+
+    // Only the device names themselves are refused: names that begin like one are ordinary.
+    void namesLikeDevicesAreOrdinary()
+    {
+        BrowserFixture f;
+        QVERIFY(f.browser.startUp());
+        for (const char* name : {"Console", "COM10", "AUX-notes", "nul2"}) {
+            f.browser.setNameText(name);
+            f.browser.addItem();
+        }
+        QVERIFY(f.view.failures.isEmpty());
+        QCOMPARE(listEntries(f.catalogue.root(), "*.Node"),
+                 (QStringList{"AUX-notes.Node", "COM10.Node", "Console.Node", "nul2.Node"}));
     }
 
     void addBranch()

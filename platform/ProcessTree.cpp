@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ProcessTree.h"
+
+#include <QProcess>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+
+#include <memory>
+#else
+#include <csignal>
+#include <unistd.h>
+#endif
+
+namespace zorbelt::processTree {
+
+#ifdef Q_OS_WIN
+
+namespace {
+
+// The job and the process's start-up information, kept with the QProcess and gone with it.
+class Job : public QObject
+{
+public:
+    explicit Job(QProcess* process) : QObject(process) {}
+    ~Job() override
+    {
+        if (handle)
+            CloseHandle(handle);
+    }
+    HANDLE handle = nullptr;
+    PROCESS_INFORMATION* information = nullptr;
+};
+
+Job* jobOf(QProcess* process)
+{
+    return process->findChild<Job*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+void prepare(QProcess* process)
+{
+    auto* job = new Job(process);
+    job->handle = CreateJobObjectW(nullptr, nullptr);
+    process->setCreateProcessArgumentsModifier([job](QProcess::CreateProcessArguments* arguments) {
+        arguments->flags |= CREATE_NO_WINDOW;
+        if (job->handle)
+            arguments->flags |= CREATE_SUSPENDED;
+        job->information = arguments->processInformation;
+    });
+}
+
+void started(QProcess* process)
+{
+    Job* job = jobOf(process);
+    if (!job || !job->handle || !job->information)
+        return;
+    // A process that cannot join (one already in a job that forbids it, before Windows 8) runs
+    // as it is: it still ends when stopped, only its children might not.
+    AssignProcessToJobObject(job->handle, job->information->hProcess);
+    ResumeThread(job->information->hThread);
+}
+
+void kill(QProcess* process)
+{
+    if (Job* job = jobOf(process); job && job->handle)
+        TerminateJobObject(job->handle, 1);
+    process->kill();
+}
+
+#else
+
+void prepare(QProcess* process)
+{
+    process->setChildProcessModifier([] { ::setpgid(0, 0); });
+}
+
+void started(QProcess*) {}
+
+void kill(QProcess* process)
+{
+    if (process->processId() > 0)
+        ::kill(-pid_t(process->processId()), SIGKILL);
+    process->kill();
+}
+
+#endif
+
+} // namespace zorbelt::processTree
