@@ -8,7 +8,6 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-#include <csignal>
 
 using namespace zorbelt;
 using zorbelt::test::Catalogue;
@@ -38,7 +37,7 @@ private slots:
                         {path, QString::number(kSize)});
             QVERIFY(saver.waitForReadyRead(10000));
             QTest::qSleep(int(random.bounded(1, 25)));
-            ::kill(pid_t(saver.processId()), SIGKILL);
+            saver.kill(); // SIGKILL, or TerminateProcess: no chance to tidy up
             QVERIFY(saver.waitForFinished(10000));
             const QByteArray content = Catalogue::read(path);
             QVERIFY2(content == a || content == b,

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/HostUser.h"
 #include "tests/support/BrowserFixture.h"
 #include "tests/support/Faults.h"
 #include "tests/support/Metatypes.h"
@@ -19,7 +20,7 @@ class TestFaults : public QObject
 private slots:
     void initTestCase()
     {
-        if (::geteuid() != 0)
+        if (!runAsRoot())
             QSKIP("fault injection needs root (mount, chattr); skipped");
     }
 

@@ -104,6 +104,9 @@ private slots:
     }
     void endlessSources()
     {
+#ifdef Q_OS_WIN
+        QSKIP("FIFOs and /dev/zero are POSIX ones");
+#else
         QFETCH(QString, source);
         RealRefresh r;
         QString path = "/dev/zero";
@@ -120,6 +123,7 @@ private slots:
         QCOMPARE(m_urls.opened.size(), 1);
         QCOMPARE(m_urls.opened.first().toLocalFile(), path);
         QVERIFY2(peakRssKb() < 512 * 1024, qPrintable(QString::number(peakRssKb())));
+#endif
     }
 
     // A plain file of 256 MiB without one line end is one line, indexed where it lies: it shows
@@ -177,6 +181,9 @@ private slots:
     // A pipe whose writer comes late and writes slowly still loads whole, within the limit.
     void slowPipeLoadsWhatItWrites()
     {
+#ifdef Q_OS_WIN
+        QSKIP("FIFOs are POSIX ones");
+#else
         RealRefresh r;
         const QString fifo = r.catalogue.temp() + "/slow";
         QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -193,6 +200,7 @@ private slots:
         writer.join();
         QCOMPARE(value, QStringLiteral("first\r\nsecond, without its end\r\n"));
         QVERIFY(m_urls.opened.isEmpty());
+#endif
     }
 
     // Binary content opens as values or as text without a crash; NUL bytes stay characters.

@@ -6,6 +6,7 @@
 #include "platform/HostSettings.h"
 #include "platform/SteadyClock.h"
 #include "store/Failure.h"
+#include "tests/support/HostUser.h"
 #include "tests/support/Catalogue.h"
 #include "tests/support/Faults.h"
 #include "tests/support/Metatypes.h"
@@ -117,7 +118,7 @@ private slots:
         const QString capture = Catalogue::write(captureFile(c.program()), "old output\n");
         std::unique_ptr<Immutable> immutable;
         if (fault == "capture") {
-            if (::geteuid() == 0) {
+            if (runAsRoot()) {
                 immutable = std::make_unique<Immutable>(capture);
                 if (!immutable->set())
                     QSKIP("chattr +i is not available on this file system");

@@ -17,6 +17,7 @@
 #include "store/Listing.h"
 #include "store/Names.h"
 #include "store/Paths.h"
+#include "tests/support/HostUser.h"
 #include "tests/support/BrowserFixture.h"
 #include "tests/support/BrowserOn.h"
 #include "tests/support/Faults.h"
@@ -134,7 +135,7 @@ private:
     {
         for (const QString& folder : {qEnvironmentVariable("XDG_DATA_HOME") + "/Trash/files",
                                       m_f.catalogue.root() + "/.Trash-" +
-                                          QString::number(::getuid()) + "/files"}) {
+                                          userNumber() + "/files"}) {
             QDirIterator it(folder, QDir::Files | QDir::Hidden);
             while (it.hasNext()) {
                 if (Catalogue::read(it.next()) == bytes)
@@ -803,14 +804,14 @@ private slots:
     {
         QFETCH(quint32, seed);
         QFETCH(int, steps);
-        Explorer explorer(seed, ::geteuid() == 0);
+        Explorer explorer(seed, runAsRoot());
         const QString divergence = explorer.explore(steps);
         qInfo("seed %u: %d steps, %d commands done, %d refused, %d undone or redone, %d writes by "
               "others, %d questions, %d faults injected%s",
               seed, steps, explorer.doneCommands(), explorer.refusedCommands(),
               explorer.undoneOrRedone(), explorer.otherWrites(), explorer.questions(),
               explorer.faults(),
-              ::geteuid() == 0 ? "" : " (no faults: not root)");
+              runAsRoot() ? "" : " (no faults: not root)");
         QVERIFY2(divergence.isEmpty(),
                  qPrintable(QString("seed %1 diverged at %2\nreplay: ZORBELT_MODEL_SEED=%1")
                                 .arg(seed)

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/HostUser.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -7,6 +9,7 @@
 #include <QTcpServer>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/prctl.h>
@@ -15,6 +18,9 @@
 #include <unistd.h>
 
 #include <linux/capability.h>
+#endif
+
+using zorbelt::test::runAsRoot;
 
 namespace {
 
@@ -25,22 +31,29 @@ struct Run
     QString err;
 };
 
+#ifndef Q_OS_WIN
 // The tool is left only this many descriptors, and cannot raise the limit (root gives up the
 // right to): it may have connects in flight for 32 ports at most.
 constexpr rlim_t kFewDescriptors = 40;
 // The exit status of a tool that could not be held to the limit.
 constexpr int kNoLimit = 77;
 
+#endif
+
 void startTool(QProcess& tool, const QStringList& arguments, bool fewDescriptors = false)
 {
+#ifdef Q_OS_WIN
+    Q_UNUSED(fewDescriptors);
+#else
     if (fewDescriptors) {
         tool.setChildProcessModifier([] {
             const rlimit few{kFewDescriptors, kFewDescriptors};
             if (setrlimit(RLIMIT_NOFILE, &few) != 0 ||
-                (::geteuid() == 0 && prctl(PR_CAPBSET_DROP, CAP_SYS_RESOURCE, 0, 0, 0) != 0))
+                (runAsRoot() && prctl(PR_CAPBSET_DROP, CAP_SYS_RESOURCE, 0, 0, 0) != 0))
                 ::_exit(kNoLimit);
         });
     }
+#endif
     tool.start(QCoreApplication::applicationDirPath() + "/Kelvorn.exe", arguments);
 }
 
@@ -59,6 +72,7 @@ Run runTool(const QStringList& arguments, bool fewDescriptors = false)
     return finish(tool);
 }
 
+#ifndef Q_OS_WIN
 /// A loopback port that answers late: its listener's queue is full, so the kernel drops a
 /// connect's first SYN, and the client sends it again a second later. Once the queue has room
 /// (answer()), that second SYN is answered.
@@ -100,6 +114,8 @@ private:
     int m_accepted = -1;
     quint16 m_port = 0;
 };
+
+#endif
 
 /// A loopback port nobody listens on: bound once by the test, then closed.
 quint16 closedPort()
@@ -168,7 +184,10 @@ private slots:
     // order, as no answer. Needs root for the firewall rule that makes loopback silent.
     void silentHostReportsEveryPort()
     {
-        if (::geteuid() != 0 || QStandardPaths::findExecutable("nft").isEmpty())
+#ifdef Q_OS_WIN
+        QSKIP("nftables makes a loopback address silent on Linux only");
+#else
+        if (!runAsRoot() || QStandardPaths::findExecutable("nft").isEmpty())
             QSKIP("needs root and nft to make a loopback address silent");
         auto nft = [](const QStringList& arguments) {
             QProcess process;
@@ -189,6 +208,7 @@ private slots:
         for (int port = 1; port <= 65535; port += 4681)
             QCOMPARE(lines[port - 1], QString("127.0.0.9:%1 no answer").arg(port));
         QCOMPARE(lines.last(), QStringLiteral("127.0.0.9:65535 no answer"));
+#endif
     }
 
     // Each connect has its own deadline. With 32 in flight, 31 ports that never answer and one
@@ -196,6 +216,9 @@ private slots:
     // and itself answers a second later: after the silent ones' deadline, within its own.
     void aLaterConnectKeepsItsOwnDeadline()
     {
+#ifdef Q_OS_WIN
+        QSKIP("its late peer is a full listen queue of the Linux kernel, and its limit an rlimit");
+#else
         std::vector<std::unique_ptr<LatePeer>> peers;
         QStringList ports;
         for (int i = 0; i < 33; ++i) {
@@ -225,12 +248,16 @@ private slots:
             QCOMPARE(lines[i], "127.0.0.1:" + ports[i] + " no answer");
         QCOMPARE(lines[31], "127.0.0.1:" + ports[31] + " open");
         QCOMPARE(lines[32], "127.0.0.1:" + ports[32] + " open");
+#endif
     }
 
     // Each port's line is out as soon as it and every port before it are decided: a reader sees
     // the answered ports while a later one still waits, and never a port before its turn.
     void linesComeOutAsTheyAreDecided()
     {
+#ifdef Q_OS_WIN
+        QSKIP("its late peer is a full listen queue of the Linux kernel");
+#else
         LatePeer late;
         QVERIFY(late.port() != 0);
         const QString open = QString::number(m_server.serverPort());
@@ -253,12 +280,16 @@ private slots:
         const Run run = finish(tool);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, "127.0.0.1:" + lateText + " open\n127.0.0.1:" + open + " open\n");
+#endif
     }
 
     // More ports than descriptors: each waits for one, and none is reported unanswered for want
     // of it.
     void fewDescriptorsStillCheckEveryPort()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the open-file limit is an rlimit of POSIX hosts");
+#else
         const int open = m_server.serverPort();
         const int first = std::max(1, open - 150);
         const int last = std::min(65535, first + 300);
@@ -270,6 +301,7 @@ private slots:
         QCOMPARE(lines.size(), last - first + 1);
         QCOMPARE(lines.filter(" no answer").size(), 0);
         QVERIFY(lines.contains(QString("127.0.0.1:%1 open").arg(open)));
+#endif
     }
 
     void badArguments_data()
@@ -301,3 +333,4 @@ private:
 
 QTEST_GUILESS_MAIN(TestPortCheck)
 #include "tst_portcheck.moc"
+#include "tests/support/HostUser.h"

@@ -5,6 +5,7 @@
 #include "store/Failure.h"
 #include "store/FileWrite.h"
 #include "store/Listing.h"
+#include "tests/support/HostUser.h"
 #include "tests/support/Catalogue.h"
 #include "tests/support/WriteSizes.h"
 
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -20,9 +22,11 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace zorbelt;
 using zorbelt::test::Catalogue;
+using zorbelt::test::runAsRoot;
 
 namespace {
 
@@ -44,8 +48,11 @@ QString failureOf(Op op)
 template <typename Op>
 QString failureAsUnprivileged(Op op)
 {
-    if (::geteuid() != 0)
+    if (!runAsRoot())
         return failureOf(op);
+#ifdef Q_OS_WIN
+    return failureOf(op);
+#else
     int channel[2];
     if (::pipe(channel) != 0)
         return QStringLiteral("<no pipe>");
@@ -67,8 +74,10 @@ QString failureAsUnprivileged(Op op)
     ::close(channel[0]);
     ::waitpid(child, nullptr, 0);
     return QString::fromUtf8(text);
+#endif
 }
 
+#ifndef Q_OS_WIN
 /// Holds the file-size limit at zero for its life; the signal that would end the process is
 /// ignored, as the program does, so the write fails with EFBIG instead.
 class NoFileGrowth
@@ -91,6 +100,7 @@ private:
     rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
 };
+#endif
 
 } // namespace
 
@@ -190,6 +200,9 @@ private slots:
     void writeBeyondTheFileSizeLimitFails_data() { test::addWriteSizeRows("write", "create"); }
     void writeBeyondTheFileSizeLimitFails()
     {
+#ifdef Q_OS_WIN
+        QSKIP("no file-size limit on Windows");
+#else
         QFETCH(QString, operation);
         QFETCH(qsizetype, size);
         Catalogue c;
@@ -204,6 +217,7 @@ private slots:
         QCOMPARE(description, QStringLiteral("File too large"));
         QCOMPARE(Catalogue::read(path), QByteArray("1\r\n"));
         QCOMPARE(QDir(c.root()).entryList(QDir::Files | QDir::Hidden), QStringList{"e.Node"});
+#endif
     }
 
     // A save killed between writing its temporary and renaming it leaves a hidden file behind.
@@ -227,6 +241,9 @@ private slots:
     }
     void leftoversOfKilledSavesAreCleared()
     {
+#ifdef Q_OS_WIN
+        QSKIP("a save's leftover is held with flock on POSIX hosts");
+#else
         QFETCH(QString, maker);
         QFETCH(int, ageSeconds);
         QFETCH(bool, locked);
@@ -268,6 +285,7 @@ private slots:
         writeEntryText(path, "new", kHostEncoding);
         QCOMPARE(Catalogue::read(path), QByteArray("new\r\n"));
         QCOMPARE(!QFileInfo::exists(leftover), cleared);
+#endif
     }
 
     // What a killed save left is hidden from every list: it must not keep a branch that looks
@@ -296,6 +314,9 @@ private slots:
     }
     void saveKeepsTheEntrysMode()
     {
+#ifdef Q_OS_WIN
+        QSKIP("POSIX permission bits");
+#else
         QFETCH(int, mode);
         Catalogue c;
         const QString path = c.put("e.Node", "old\r\n");
@@ -304,6 +325,7 @@ private slots:
         struct stat info;
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
         QCOMPARE(int(info.st_mode & 07777), mode);
+#endif
     }
 
     void isSaveTemporaryName_data()
@@ -336,6 +358,9 @@ private slots:
     }
     void readRefusesWhatCannotBeHeld()
     {
+#ifdef Q_OS_WIN
+        QSKIP("FIFOs and device files are POSIX ones");
+#else
         QFETCH(QString, kind);
         QFETCH(QString, description);
         Catalogue c;
@@ -351,6 +376,7 @@ private slots:
         }
         QVERIFY2(failureOf([&] { readItems(path); }).contains(description),
                  qPrintable(failureOf([&] { readItems(path); })));
+#endif
     }
 
     void removeBranchSaysWhyItCannotLook()
@@ -476,6 +502,9 @@ private slots:
     // that are not UTF-8 at all, in entries and branches alike.
     void namesAreListedAsQtDecodesFileNames()
     {
+#ifdef Q_OS_WIN
+        QSKIP("names that are not UTF-8 are bytes of POSIX hosts");
+#else
         Catalogue c;
         const QByteArray root = QFile::encodeName(c.root()) + '/';
         const QList<QByteArray> names = {"plain", "caf\xc3\xa9", "bad\xff\xfe", "\xe2\x82\xac", "cut\xc3"};
@@ -497,6 +526,7 @@ private slots:
         listedBranches.sort();
         branches.sort();
         QCOMPARE(listedBranches, branches);
+#endif
     }
 
     void listEntriesOfAMissingFolderIsEmpty()

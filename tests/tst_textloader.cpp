@@ -288,6 +288,9 @@ private slots:
 
     void fifoWithoutWriterTimesOut()
     {
+#ifdef Q_OS_WIN
+        QSKIP("FIFOs are POSIX ones");
+#else
         Catalogue c;
         const QString fifo = c.temp() + "/pipe";
         QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -296,6 +299,7 @@ private slots:
         QVERIFY(l.load(fifo));
         QCOMPARE(l.text(), kLoadTimeout);
         QCOMPARE(l.launchedTexts(), QStringList{"Start " + fifo});
+#endif
     }
 };
 

@@ -3,6 +3,7 @@
 // where it came from, and comes back to exactly that place.
 #include "store/Failure.h"
 #include "store/Trash.h"
+#include "tests/support/HostUser.h"
 #include "tests/support/Catalogue.h"
 #include "tests/support/Faults.h"
 
@@ -153,7 +154,7 @@ private slots:
             QSKIP("a drive of its own needs root to mount a tmpfs");
         const QString path =
             Catalogue::write(m_catalogue.temp() + "/stick/Database/Sub/e.Node", "on the stick\r\n");
-        const QString own = m_catalogue.temp() + "/stick/.Trash-" + QString::number(::getuid());
+        const QString own = m_catalogue.temp() + "/stick/.Trash-" + userNumber();
         const TrashedFile trashed = moveToTrash(path);
         QCOMPARE(trashed.inTrash, own + "/files/e.Node");
         QCOMPARE(modeOf(own), 0700);
@@ -179,7 +180,7 @@ private slots:
         if (!stick.mounted())
             QSKIP("a drive of its own needs root to mount a tmpfs");
         const QString path = Catalogue::write(m_catalogue.temp() + "/stick/e.Node", "kept\r\n");
-        const QString own = m_catalogue.temp() + "/stick/.Trash-" + QString::number(::getuid());
+        const QString own = m_catalogue.temp() + "/stick/.Trash-" + userNumber();
         const QString elsewhere = m_catalogue.temp() + "/elsewhere";
         if (made == "file") {
             Catalogue::write(own, "not a folder");

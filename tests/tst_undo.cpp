@@ -2,6 +2,7 @@
 // No slip is final: a command acts on the entry the user sees, what Remove takes goes to the
 // trash, and Ctrl+Z takes back what the window's commands did, asking before it writes over a
 // change it did not make.
+#include "tests/support/HostUser.h"
 #include "tests/support/BrowserFixture.h"
 #include "tests/support/Faults.h"
 #include "tests/support/Metatypes.h"
@@ -490,7 +491,7 @@ private slots:
         SmallDisk stick(f.catalogue.root(), "4m");
         if (!stick.mounted())
             QSKIP("a drive of its own needs root to mount a tmpfs");
-        Catalogue::write(f.catalogue.root() + "/.Trash-" + QString::number(::getuid()), "file");
+        Catalogue::write(f.catalogue.root() + "/.Trash-" + userNumber(), "file");
         f.catalogue.put("e.Node", "e\r\n");
         QVERIFY(f.browser.startUp());
         f.browser.selectEntry("e.Node");

@@ -4,14 +4,14 @@
 // Ways to make the file system refuse, for a test running as root (which ignores permission
 // bits): a small tmpfs that can be filled or made read-only, and the immutable flag.
 
+#include "tests/support/HostUser.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QString>
 
 #include <algorithm>
-
-#include <unistd.h>
 
 namespace zorbelt::test {
 
@@ -31,7 +31,7 @@ public:
     SmallDisk(const QString& folder, const QString& size) : m_folder(folder)
     {
         QDir().mkpath(folder);
-        m_mounted = ::geteuid() == 0 &&
+        m_mounted = runAsRoot() &&
                     run("mount", {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", folder});
     }
     ~SmallDisk()
