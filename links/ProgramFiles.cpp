@@ -11,6 +11,12 @@
 
 #include <array>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+
+#include <shlwapi.h>
+#endif
+
 namespace zorbelt {
 
 namespace {
@@ -50,15 +56,43 @@ QString byContent(const QString& path)
     return {};
 }
 
+// The suffix Windows goes by: it drops dots and blanks at a name's end, so "notes.exe." is
+// notes.exe there.
+QString suffixOf(const QString& path)
+{
+    QString name = QFileInfo(path).fileName();
+    while (name.endsWith(u'.') || name.endsWith(u' '))
+        name.chop(1);
+    return QFileInfo(name).suffix().toLower();
+}
+
+#ifdef Q_OS_WIN
+// What this Windows runs by suffix besides the list: the suffixes of PATHEXT, and those its
+// shell calls dangerous.
+bool windowsRuns(const QString& suffix)
+{
+    const QStringList runs =
+        qEnvironmentVariable("PATHEXT").toLower().split(u';', Qt::SkipEmptyParts);
+    if (runs.contains(u'.' + suffix))
+        return true;
+    const QString dotted = u'.' + suffix;
+    return AssocIsDangerous(reinterpret_cast<const wchar_t*>(dotted.utf16()));
+}
+#endif
+
 } // namespace
 
 QString programKindOf(const QString& path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    for (const char* run : kRunSuffixes) {
-        if (suffix == QLatin1String(run))
-            return QStringLiteral("a file of the type .%1, which is run, not shown").arg(suffix);
-    }
+    const QString suffix = suffixOf(path);
+    bool runs = false;
+    for (const char* run : kRunSuffixes)
+        runs = runs || suffix == QLatin1String(run);
+#ifdef Q_OS_WIN
+    runs = runs || (!suffix.isEmpty() && windowsRuns(suffix));
+#endif
+    if (runs)
+        return QStringLiteral("a file of the type .%1, which is run, not shown").arg(suffix);
     if (QString kind = byContent(path); !kind.isEmpty())
         return kind;
     const QMimeDatabase types;

@@ -111,6 +111,9 @@ private slots:
         QTest::newRow("batch file") << "go.bat" << QByteArray("echo hi\r\n") << true << ".bat";
         QTest::newRow("shortcut") << "x.lnk" << QByteArray("L") << true << ".lnk";
         QTest::newRow("Windows executable by content") << "x.txt" << QByteArray("MZ\x90\x00", 4) << true << "Windows";
+        // Windows drops dots and blanks at a name's end: "setup.exe." is the program.
+        QTest::newRow("program name with a trailing dot") << "setup.exe." << QByteArray("<none>") << true << ".exe";
+        QTest::newRow("program name with trailing blanks") << "go.cmd  " << QByteArray("<none>") << true << ".cmd";
         QTest::newRow("plain text is handed over") << "notes.txt" << QByteArray("hello\n") << true << "";
         QTest::newRow("missing text file is handed over") << "gone.txt" << QByteArray("<none>") << true << "";
         // The time limit passes while loading: the same rule.
