@@ -13,8 +13,10 @@
 #include <cerrno>
 
 #ifdef Q_OS_WIN
+#include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <qt_windows.h>
 #else
 #include "store/Descriptor.h"
 
@@ -98,23 +100,93 @@ SaveTemporaryMaker saveTemporaryMaker(const QString& name)
 
 #ifdef Q_OS_WIN
 
-// The host has no unnamed files and no advisory locks: QSaveFile, with its buffer flushed and
-// checked here, since commit() does not report a failure of the flush it makes itself.
+namespace {
+
+const wchar_t* native(const QString& path)
+{
+    return reinterpret_cast<const wchar_t*>(path.utf16());
+}
+
+// Writes all of bytes and flushes them to the disk; throws Failure with the host's words.
+void writeWhole(HANDLE file, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        DWORD written = 0;
+        if (!WriteFile(file, data, DWORD(std::min<qint64>(left, 1 << 30)), &written, nullptr))
+            throw Failure::fromLastError();
+        data += written;
+        left -= written;
+    }
+    if (!FlushFileBuffers(file))
+        throw Failure::fromLastError();
+}
+
+// The one safe fallback: a folder that refuses new files while the entry itself is writable.
+FileStamp writeInPlace(const QString& path, const QByteArray& bytes)
+{
+    const HANDLE file = CreateFileW(native(path), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                    TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        throw Failure::fromLastError();
+    try {
+        writeWhole(file, bytes);
+    } catch (const Failure&) {
+        CloseHandle(file);
+        throw;
+    }
+    if (!CloseHandle(file))
+        throw Failure::fromLastError();
+    return stampOf(path);
+}
+
+} // namespace
+
+// A hidden temporary beside the entry, written whole and flushed, then moved over the entry with
+// write-through: a failure at any step leaves the old entry whole. Nobody else may open the
+// temporary while it is written, which is how the next save's clearing tells it from a leftover.
 FileStamp replaceFileContent(const QString& path, const QByteArray& bytes)
 {
     if (QFileInfo(path).isDir())
         throw Failure::fromErrno(EISDIR);
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Failure(file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString description = file.errorString();
-        file.cancelWriting();
-        throw Failure(description);
+    const QString folder = folderOf(path);
+    QString temporary;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    for (;;) {
+        temporary = joinPath(folder, saveTemporaryNameFor(lastComponent(path)));
+        file = CreateFileW(native(temporary), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_HIDDEN, nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
+            break;
     }
-    if (!file.commit())
-        throw Failure(file.errorString());
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        const Failure failure = Failure::fromLastError();
+        if (error == ERROR_ACCESS_DENIED && QFileInfo(path).isWritable())
+            return writeInPlace(path, bytes);
+        throw failure;
+    }
+    try {
+        writeWhole(file, bytes);
+    } catch (const Failure&) {
+        CloseHandle(file);
+        DeleteFileW(native(temporary));
+        throw;
+    }
+    // Closed before the move, so a failure here has one meaning: nothing was saved.
+    if (!CloseHandle(file)) {
+        const Failure failure = Failure::fromLastError();
+        DeleteFileW(native(temporary));
+        throw failure;
+    }
+    SetFileAttributesW(native(temporary), FILE_ATTRIBUTE_NORMAL);
+    if (!MoveFileExW(native(temporary), native(path),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const Failure failure = Failure::fromLastError();
+        DeleteFileW(native(temporary));
+        throw failure;
+    }
     return stampOf(path);
 }
 
@@ -133,9 +205,25 @@ FileStamp createFileWithContent(const QString& path, const QByteArray& bytes)
     return stampOf(path);
 }
 
-int clearSaveLeftovers(const QString&)
+int clearSaveLeftovers(const QString& folder)
 {
-    return 0; // QSaveFile removes its own temporaries
+    // A temporary a save is still writing is open without sharing: it cannot be deleted, and
+    // stays. One that can be deleted is left over by a save that was killed.
+    int cleared = 0;
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        if (!isSaveTemporaryName(name))
+            continue;
+        const QString path = joinPath(folder, name);
+        SetFileAttributesW(native(path), FILE_ATTRIBUTE_NORMAL);
+        if (DeleteFileW(native(path)))
+            ++cleared;
+        else
+            SetFileAttributesW(native(path), FILE_ATTRIBUTE_HIDDEN);
+    }
+    return cleared;
 }
 
 #else
