@@ -16,6 +16,10 @@
 #include <cerrno>
 #include <filesystem>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 namespace zorbelt {
 
 namespace {
@@ -55,15 +59,30 @@ private:
 
 void putInPlace(const QString& from, const QString& to)
 {
-    std::error_code error;
 #ifdef Q_OS_WIN
-    std::filesystem::rename(from.toStdWString(), to.toStdWString(), error);
+    // A file a process has just closed may still be held for a moment (the ending process, a
+    // virus scanner): the move is tried again for a short while. It replaces an older Temp.txt.
+    const auto* source = reinterpret_cast<const wchar_t*>(from.utf16());
+    const auto* target = reinterpret_cast<const wchar_t*>(to.utf16());
+    bool moved = false;
+    for (int tries = 0; !moved && tries < 20; ++tries) {
+        moved = MoveFileExW(source, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+        const DWORD error = moved ? 0 : GetLastError();
+        if (!moved && error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED &&
+            error != ERROR_LOCK_VIOLATION)
+            break;
+        if (!moved)
+            Sleep(10);
+    }
+    if (!moved)
+        QFile::remove(from); // the run's output is shown; only its copy as Temp.txt is lost
 #else
+    std::error_code error;
     std::filesystem::rename(QFile::encodeName(from).toStdString(),
                             QFile::encodeName(to).toStdString(), error);
-#endif
     if (error)
         QFile::remove(from); // the run's output is shown; only its copy as Temp.txt is lost
+#endif
 }
 
 } // namespace

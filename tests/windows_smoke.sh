@@ -18,7 +18,7 @@ prog="$tmp/zorbelt"
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     set -euo pipefail
     prog="$1"
-    fail() { echo "FAIL: $*"; /usr/lib/wine/wineserver -k 2>/dev/null || true; exit 1; }
+    fail() { echo "FAIL: $*"; kill "$listener" 2>/dev/null || true; /usr/lib/wine/wineserver -k 2>/dev/null || true; exit 1; }
     key() { xdotool key --window "$wid" "$@"; sleep 0.6; }
     caption() { xdotool getwindowname "$wid"; }
 
@@ -27,7 +27,7 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
 import socket, sys, time
 s = socket.socket(); s.bind((\"127.0.0.1\", 0)); s.listen(8)
 print(s.getsockname()[1], flush=True)
-time.sleep(120)" >"$prog/port" &
+time.sleep(60)" >"$prog/port" &
     listener=$!
     for _ in $(seq 50); do [ -s "$prog/port" ] && break; sleep 0.1; done
     port=$(cat "$prog/port")
