@@ -4,12 +4,15 @@
 #include "store/Paths.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace zorbelt {
 
 QString programDirectory()
 {
-    return QCoreApplication::applicationDirPath();
+    // Qt gives "/" on every host; every path here is folder + separator + name, with the
+    // host's separator, so a Windows path is not half one and half the other.
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
 }
 
 QString databaseRoot(const QString& programDirectory)
