@@ -97,6 +97,9 @@ private slots:
     }
     void paths()
     {
+#ifdef Q_OS_WIN
+        QSKIP("POSIX paths: one root, \"/\" between names");
+#else
         const QString root = databaseRoot(QStringLiteral("/opt/zb"));
         QFETCH(QString, path);
         QFETCH(QString, last);
@@ -105,6 +108,7 @@ private slots:
         QCOMPARE(lastComponent(path), last);
         QCOMPARE(clampToRoot(path, root), clamped);
         QCOMPARE(isDeeperThanRoot(path, root), deeper);
+#endif
     }
 
     // The branch list shows this chain above a branch's folders; Remove goes to the parent.
@@ -123,6 +127,9 @@ private slots:
     }
     void chainsAndParents()
     {
+#ifdef Q_OS_WIN
+        QSKIP("POSIX paths: one root, \"/\" between names");
+#else
         QFETCH(QString, path);
         QFETCH(QStringList, chain);
         QFETCH(QString, parent);
@@ -130,6 +137,7 @@ private slots:
         QCOMPARE(pathChain(path), chain);
         QCOMPARE(parentPath(path), parent);
         QCOMPARE(childPath(path, QStringLiteral("x")), child);
+#endif
     }
 
     void branchesAreNamedFromTheRoot_data()

@@ -60,9 +60,15 @@ void startTool(QProcess& tool, const QStringList& arguments, bool fewDescriptors
 Run finish(QProcess& tool)
 {
     tool.waitForFinished(30000);
-    return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
+    Run run{tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
             QString::fromLatin1(tool.readAllStandardOutput()),
             QString::fromLatin1(tool.readAllStandardError())};
+#ifdef Q_OS_WIN
+    // A Windows console program ends its lines with CR LF; the report is the same.
+    run.out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    run.err.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#endif
+    return run;
 }
 
 Run runTool(const QStringList& arguments, bool fewDescriptors = false)

@@ -80,6 +80,9 @@ private slots:
     }
     void toHomeTrashAndBack()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the freedesktop.org trash of Linux desktops; Windows has its Recycle Bin");
+#else
         QFETCH(QString, name);
         const QString path = m_catalogue.put("Contacts/" + name, "Anna\r\n");
         QVERIFY(!QFileInfo::exists(m_home.path() + "/.local/share"));
@@ -105,11 +108,15 @@ private slots:
         QCOMPARE(Catalogue::read(path), QByteArray("Anna\r\n"));
         QVERIFY(!QFileInfo::exists(trashed.inTrash));
         QVERIFY(!QFileInfo::exists(trashed.info));
+#endif
     }
 
     // Two entries of one name (from two branches) each keep their own place in the trash.
     void sameNameTwice()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the freedesktop.org trash of Linux desktops; Windows has its Recycle Bin");
+#else
         const QString first = m_catalogue.put("Shopping.Node", "root\r\n");
         const QString second = m_catalogue.put("Contacts/Shopping.Node", "contacts\r\n");
         const TrashedFile a = moveToTrash(first);
@@ -121,10 +128,14 @@ private slots:
         restoreFromTrash(a, first);
         QCOMPARE(Catalogue::read(first), QByteArray("root\r\n"));
         QCOMPARE(Catalogue::read(second), QByteArray("contacts\r\n"));
+#endif
     }
 
     void failures()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the freedesktop.org trash of Linux desktops; Windows has its Recycle Bin");
+#else
         // A missing entry says so in the host's words; nothing is made in the trash.
         QCOMPARE(failureOf([&] { moveToTrash(m_catalogue.root() + "/gone.Node"); }),
                  QStringLiteral("No such file or directory"));
@@ -143,12 +154,16 @@ private slots:
         QVERIFY(QFile::remove(trashed.inTrash));
         QVERIFY(failureOf([&] { restoreFromTrash(trashed, path + "2"); })
                     .contains("no longer in the trash"));
+#endif
     }
 
     // A drive of its own (a stick): the trash is the drive's ".Trash-UID", and the info's path
     // is relative to the drive's top, so it restores wherever the stick is mounted.
     void driveTrash()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the freedesktop.org trash of Linux desktops; Windows has its Recycle Bin");
+#else
         SmallDisk stick(m_catalogue.temp() + "/stick", "4m");
         if (!stick.mounted())
             QSKIP("a drive of its own needs root to mount a tmpfs");
@@ -163,6 +178,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(trash())); // the home trash is on another drive
         restoreFromTrash(trashed, path);
         QCOMPARE(Catalogue::read(path), QByteArray("on the stick\r\n"));
+#endif
     }
 
     // A drive whose trash cannot be used: a file, or a link someone put under the trash's name,
@@ -175,6 +191,9 @@ private slots:
     }
     void noUsableTrash()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the freedesktop.org trash of Linux desktops; Windows has its Recycle Bin");
+#else
         QFETCH(QString, made);
         SmallDisk stick(m_catalogue.temp() + "/stick", "4m");
         if (!stick.mounted())
@@ -197,6 +216,7 @@ private slots:
         QVERIFY(noTrash);
         QCOMPARE(Catalogue::read(path), QByteArray("kept\r\n"));
         QVERIFY(!QFileInfo::exists(elsewhere + "/files"));
+#endif
     }
 };
 

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace zorbelt::test {
 
 class Catalogue
@@ -19,7 +21,8 @@ public:
     /// subfolder lets a test give the program folder a name of its own (with a space, say).
     explicit Catalogue(const QString& subfolder = QStringLiteral("prog"), bool withRoot = true)
     {
-        m_program = m_temp.path() + u'/' + subfolder;
+        // Paths as the program makes them: the host's separator throughout.
+        m_program = QDir::toNativeSeparators(m_temp.path() + u'/' + subfolder);
         QDir().mkpath(m_program);
         if (withRoot)
             QDir().mkpath(root());
@@ -27,23 +30,23 @@ public:
 
     QString program() const { return m_program; }
     QString root() const { return joinPath(m_program, QStringLiteral("Database")); }
-    QString temp() const { return m_temp.path(); }
+    QString temp() const { return QDir::toNativeSeparators(m_temp.path()); }
 
     /// Writes bytes to a path below the root (folders made as needed); returns the full path.
     QString put(const QString& relative, const QByteArray& bytes) const
     {
-        return write(joinPath(root(), relative), bytes);
+        return write(joinPath(root(), QDir::toNativeSeparators(relative)), bytes);
     }
     QString mkdir(const QString& relative) const
     {
-        const QString path = joinPath(root(), relative);
+        const QString path = joinPath(root(), QDir::toNativeSeparators(relative));
         QDir().mkpath(path);
         return path;
     }
 
     static QString write(const QString& path, const QByteArray& bytes)
     {
-        QDir().mkpath(path.left(path.lastIndexOf(u'/')));
+        QDir().mkpath(path.left(std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'))));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(bytes);
