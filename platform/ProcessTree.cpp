@@ -18,11 +18,14 @@ namespace zorbelt::processTree {
 
 namespace {
 
-// The job and the process's start-up information, kept with the QProcess and gone with it.
+const QString kJobName = QStringLiteral("zorbelt-job");
+
+// The job and the process's start-up information, kept with the QProcess and gone with it. Found
+// again by its name: QProcess has children of its own.
 class Job : public QObject
 {
 public:
-    explicit Job(QProcess* process) : QObject(process) {}
+    explicit Job(QProcess* process) : QObject(process) { setObjectName(kJobName); }
     ~Job() override
     {
         if (handle)
@@ -34,7 +37,7 @@ public:
 
 Job* jobOf(QProcess* process)
 {
-    return process->findChild<Job*>(QString(), Qt::FindDirectChildrenOnly);
+    return static_cast<Job*>(process->findChild<QObject*>(kJobName, Qt::FindDirectChildrenOnly));
 }
 
 } // namespace
