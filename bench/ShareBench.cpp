@@ -90,7 +90,6 @@ void measureIdle(const QString& temp, const QString& toolFolder)
     for (int i = 0; i < 100'000; ++i)
         QFile(program + QString("/Database/idle%1.Node").arg(i)).open(QIODevice::WriteOnly);
     ShownWindow onScreen(program);
-    zorbelt::Window& window = onScreen.window;
     QTest::qWait(500);
     const double cpu = cpuMs();
     QElapsedTimer wall;

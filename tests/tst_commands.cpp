@@ -64,6 +64,8 @@ private slots:
         QTest::newRow("branch ending in a dot") << EntryKind::Branch << "v1." << "ends in a dot";
         QTest::newRow("branch ending in a blank") << EntryKind::Branch << "v1 " << "ends in a blank";
         QTest::newRow("longer than a file name") << EntryKind::ValueNode << QString(300, u'n') << "at most 255";
+        // The limit is in bytes as the disk stores the name: 100 such characters are 300 bytes.
+        QTest::newRow("few characters, too many bytes") << EntryKind::ValueNode << QString(100, u'\u6771') << "305 bytes long";
         // Device names are Windows's whatever the suffix or letter case: "CON.Node" is the console.
         QTest::newRow("device name with the kind's suffix") << EntryKind::ValueNode << "CON" << "a device's name on Windows (CON)";
         QTest::newRow("device name, lower case, a suffix typed") << EntryKind::FileLink << "com1.txt" << "(COM1)";

@@ -66,6 +66,10 @@ private slots:
         QTest::newRow("truncated") << many << QByteArray("short\r\n") << false;
         QTest::newRow("truncated to nothing") << many << QByteArray() << false;
         QTest::newRow("rewritten with longer lines") << many << manyLines(1000, "a longer line than before ") << false;
+        // A report made again: the same long header, then other lines, more than before.
+        const QByteArray header = manyLines(500, "header ");
+        QVERIFY(header.size() > 4096);
+        QTest::newRow("regenerated under the same header") << header + manyLines(3, "figure ") << header + manyLines(4, "another figure ") << false;
         QTest::newRow("rewritten, same size") << QByteArray("aaaa\r\nbbbb\r\n") << QByteArray("cc\r\ndd\r\nee\r\n") << false;
         // Past FileLines::kIndexBesideAbove the change is indexed on a thread of its own.
         const QByteArray large = manyLines(300'000, "a longer line than before ");

@@ -11,6 +11,7 @@
 
 #ifndef Q_OS_WIN
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -40,17 +41,23 @@ constexpr int kNoLimit = 77;
 
 #endif
 
-void startTool(QProcess& tool, const QStringList& arguments, bool fewDescriptors = false)
+// leftOpen: how many descriptors the starting program leaves open in the tool (a careless
+// parent's), which take from the few it may have without it knowing.
+void startTool(QProcess& tool, const QStringList& arguments, bool fewDescriptors = false,
+               int leftOpen = 0)
 {
 #ifdef Q_OS_WIN
     Q_UNUSED(fewDescriptors);
+    Q_UNUSED(leftOpen);
 #else
     if (fewDescriptors) {
-        tool.setChildProcessModifier([] {
+        tool.setChildProcessModifier([leftOpen] {
             const rlimit few{kFewDescriptors, kFewDescriptors};
             if (setrlimit(RLIMIT_NOFILE, &few) != 0 ||
                 (runAsRoot() && prctl(PR_CAPBSET_DROP, CAP_SYS_RESOURCE, 0, 0, 0) != 0))
                 ::_exit(kNoLimit);
+            for (int i = 0; i < leftOpen; ++i)
+                ::open("/dev/null", O_RDONLY); // inherited across exec
         });
     }
 #endif
@@ -71,10 +78,10 @@ Run finish(QProcess& tool)
     return run;
 }
 
-Run runTool(const QStringList& arguments, bool fewDescriptors = false)
+Run runTool(const QStringList& arguments, bool fewDescriptors = false, int leftOpen = 0)
 {
     QProcess tool;
-    startTool(tool, arguments, fewDescriptors);
+    startTool(tool, arguments, fewDescriptors, leftOpen);
     return finish(tool);
 }
 
@@ -290,16 +297,23 @@ private slots:
     }
 
     // More ports than descriptors: each waits for one, and none is reported unanswered for want
-    // of it.
+    // of it, even when the starting program left some of the few open in the tool.
+    void fewDescriptorsStillCheckEveryPort_data()
+    {
+        QTest::addColumn<int>("leftOpen");
+        QTest::newRow("all the tool's own") << 0;
+        QTest::newRow("20 left open by the parent") << 20;
+    }
     void fewDescriptorsStillCheckEveryPort()
     {
 #ifdef Q_OS_WIN
         QSKIP("the open-file limit is an rlimit of POSIX hosts");
 #else
+        QFETCH(int, leftOpen);
         const int open = m_server.serverPort();
         const int first = std::max(1, open - 150);
         const int last = std::min(65535, first + 300);
-        const Run run = runTool({QString("%1-%2").arg(first).arg(last)}, true);
+        const Run run = runTool({QString("%1-%2").arg(first).arg(last)}, true, leftOpen);
         if (run.exitCode == kNoLimit)
             QSKIP("the tool cannot be held to a descriptor limit here");
         QCOMPARE(run.exitCode, 0);
@@ -339,4 +353,3 @@ private:
 
 QTEST_GUILESS_MAIN(TestPortCheck)
 #include "tst_portcheck.moc"
-#include "tests/support/HostUser.h"

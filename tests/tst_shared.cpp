@@ -134,14 +134,24 @@ private slots:
         QCOMPARE(a.view.staleQuestions.size(), answer == StaleAnswer::Cancel && !asked.isEmpty() ? 1 : 0);
     }
 
-    // A file system's clock ticks coarsely (two seconds on FAT, one over SFTP): a rewrite of the
-    // same size within the same tick leaves size and time as they were. It is still seen.
-    void aChangeWithinOneTickIsSeen()
+    // Another writer can leave size and time as they were: a rewrite within one tick of a file
+    // system's clock (two seconds on FAT, one over SFTP), or a replacement by rename that keeps
+    // the time (rsync -t, cp -p, a sync tool keeping the remote time). Either is still seen.
+    void anOutsideChangeKeepingSizeAndTimeIsSeen_data()
     {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<qint64>("writtenMs"); // the time both versions carry
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        QTest::newRow("in place, within one tick") << "in place" << now / 1000 * 1000;
+        QTest::newRow("by rename, the time kept") << "by rename" << (now - 3600 * 1000) / 1000 * 1000 + 123;
+    }
+    void anOutsideChangeKeepingSizeAndTimeIsSeen()
+    {
+        QFETCH(QString, how);
+        QFETCH(qint64, writtenMs);
+        const QDateTime written = QDateTime::fromMSecsSinceEpoch(writtenMs);
         BrowserFixture f;
         const QString path = f.catalogue.put("e.Node", "milk\r\n");
-        // Whole seconds, as such a file system keeps them.
-        const QDateTime written = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
         {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
@@ -149,18 +159,59 @@ private slots:
         }
         QVERIFY(f.browser.startUp());
         openValue(f.browser, "e.Node");
+        const QString target = how == "in place" ? path : path + ".partial";
         {
-            QFile file(path);
+            QFile file(target);
             QVERIFY(file.open(QIODevice::ReadWrite));
             QCOMPARE(file.write("MILK\r\n"), 6);
             QVERIFY(file.flush()); // before the time is set, or the flush sets it anew
             QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+        }
+        if (how == "by rename") {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::rename(target, path));
+            QCOMPARE(QFileInfo(path).lastModified(), written);
         }
         f.view.staleAnswer = StaleAnswer::Cancel;
         f.browser.setValueText("mine\r\n");
         f.browser.saveEntry();
         QCOMPARE(f.view.staleQuestions.size(), 1);
         QCOMPARE(Catalogue::read(path), QByteArray("MILK\r\n"));
+    }
+
+    // Size and time are trusted alone only once the file system's clock has surely ticked since
+    // the change: a file seen within a tick of its last change is read again to be compared.
+    void sizeAndTimeAreTrustedOnlyAfterATick_data()
+    {
+        QTest::addColumn<qint64>("modifiedNs");
+        QTest::addColumn<qint64>("seenAfterNs");
+        QTest::addColumn<bool>("trusted");
+        constexpr qint64 ms = 1000 * 1000;
+        constexpr qint64 second = 1000 * ms;
+        const qint64 whole = 1'700'000'000 * second;
+        const qint64 fine = whole + 123'456'789;
+        QTest::newRow("whole seconds, seen 1.5 s after") << whole << 1500 * ms << false;
+        QTest::newRow("whole seconds, seen 2.5 s after") << whole << 2500 * ms << true;
+        QTest::newRow("fractions, seen 5 ms after") << fine << 5 * ms << false;
+        QTest::newRow("fractions, seen 50 ms after") << fine << 50 * ms << true;
+    }
+    void sizeAndTimeAreTrustedOnlyAfterATick()
+    {
+        QFETCH(qint64, modifiedNs);
+        QFETCH(qint64, seenAfterNs);
+        QFETCH(bool, trusted);
+        FileStamp seen;
+        seen.exists = true;
+        seen.device = 1;
+        seen.inode = 2;
+        seen.size = 6;
+        seen.modifiedNs = modifiedNs;
+        seen.seenNs = modifiedNs + seenAfterNs;
+        FileStamp now = seen;
+        now.seenNs = 0;
+        QCOMPARE(identityHolds(now, seen), trusted);
+        now.inode = 3; // another file, however alike
+        QVERIFY(!identityHolds(now, seen));
     }
 
     // An entry the window never opened counts as unseen, whatever stands under its name: on a
@@ -222,6 +273,51 @@ private slots:
         second.join();
         QCOMPARE(outcome, QStringLiteral("e.Node was changed on disk since you opened it."));
         QCOMPARE(Catalogue::read(path), QByteArray("first\r\n"));
+    }
+
+    // Two saves of one entry started together, over and over: in every round exactly one is
+    // written and the other is told the entry changed. Neither may pass the check while the
+    // other is between its own check and its write.
+    void savesStartedTogetherNeverBothWrite_data()
+    {
+        QTest::addColumn<bool>("callerLocks"); // the lock taken by the caller, as a window does
+        QTest::newRow("the save locks") << false;
+        QTest::newRow("the caller locks") << true;
+    }
+    void savesStartedTogetherNeverBothWrite()
+    {
+        QFETCH(bool, callerLocks);
+        Catalogue c;
+        const QString path = c.put("e.Node", "old\r\n");
+        for (int round = 0; round < 20; ++round) {
+            Catalogue::write(path, "old\r\n");
+            FileStamp seen;
+            readEntryBytes(path, &seen);
+            std::atomic_int ready = 0;
+            std::atomic_int written = 0;
+            std::atomic_int refused = 0;
+            auto save = [&](const QString& text) {
+                ++ready;
+                while (ready.load() < 2) {
+                }
+                try {
+                    std::optional<FolderLock> lock;
+                    if (callerLocks)
+                        lock.emplace(folderOf(path));
+                    saveEntryText(path, text, kHostEncoding, seen, false, nullptr,
+                                  lock ? &*lock : nullptr);
+                    ++written;
+                } catch (const StaleEntry&) {
+                    ++refused;
+                }
+            };
+            std::thread a(save, QStringLiteral("a"));
+            std::thread b(save, QStringLiteral("b"));
+            a.join();
+            b.join();
+            QCOMPARE(written.load(), 1);
+            QCOMPARE(refused.load(), 1);
+        }
     }
 
     // A save that finds another window's save holding the folder waits for it beside the window
@@ -429,6 +525,51 @@ private slots:
         c.put("unwatched.Node", "1\r\n");
         QTest::qWait(3 * DiskWatch::kDelayMs);
         QCOMPARE(changed.size(), 0);
+    }
+
+    // A file written every 50 ms (a busy log) shows while it is being written: the delay runs
+    // from the first change of a burst, not from the last.
+    void aSteadyWriterIsReportedWhileItWrites()
+    {
+        Catalogue c;
+        const QString log = Catalogue::write(joinPath(c.temp(), "app.log"), "start\n");
+        DiskWatch watch;
+        QSignalSpy changed(&watch, &DiskWatch::changed);
+        watch.watch({}, {log});
+        for (int i = 0; i < 24; ++i) {
+            QFile file(log);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("line\n");
+            file.close();
+            QTest::qWait(50);
+        }
+        QVERIFY2(changed.size() >= 2, qPrintable(QString::number(changed.size())));
+    }
+
+    // A log rotated while its writer still holds it open: the name's new file is the one
+    // watched from then on, not the old one under its new name.
+    void aRotatedFileIsWatchedUnderItsName()
+    {
+        Catalogue c;
+        const QString log = Catalogue::write(joinPath(c.temp(), "app.log"), "old\n");
+        QFile writer(log); // the program writing the log keeps it open
+        QVERIFY(writer.open(QIODevice::Append));
+        DiskWatch watch;
+        QSignalSpy changed(&watch, &DiskWatch::changed);
+        watch.watch({}, {log});
+
+        QVERIFY(QFile::rename(log, log + ".1"));
+        Catalogue::write(log, "new\n");
+        QTRY_VERIFY_WITH_TIMEOUT(changed.size() >= 1, 2000);
+        writer.write("to the old one\n"); // not the file shown any more
+        writer.flush();
+        QTest::qWait(3 * DiskWatch::kDelayMs);
+        changed.clear();
+        QFile fresh(log);
+        QVERIFY(fresh.open(QIODevice::Append));
+        fresh.write("more\n");
+        fresh.close();
+        QTRY_VERIFY_WITH_TIMEOUT(changed.size() >= 1, 2000);
     }
 
     void conflictCopies_data()

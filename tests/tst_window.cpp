@@ -250,6 +250,32 @@ private slots:
         QCOMPARE(held.clamped, clamped);
     }
 
+    // A desktop font so large that the grown window would not fit the screen: the window fills
+    // the screen's width and no more, its text drawn smaller than the font so every caption
+    // still fits.
+    void aWindowTooLargeForTheScreenShrinksItsText()
+    {
+        const QFont desktop = QApplication::font();
+        auto restore = qScopeGuard([&] { QApplication::setFont(desktop); });
+        QFont font = desktop;
+        font.setPointSizeF(48.0);
+        QApplication::setFont(font);
+        m_host = std::make_unique<Host>(m_catalogue->program());
+        m_window = std::make_unique<Window>(m_host->services());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+        const QSize available = m_window->screen()->availableGeometry().size();
+        QVERIFY(m_window->width() <= available.width());
+        QVERIFY(m_window->height() <= available.height());
+        QVERIFY(m_window->width() >= available.width() - 2);
+        for (QAbstractButton* button : m_window->findChildren<QAbstractButton*>()) {
+            QVERIFY2(button->font().pointSizeF() < 48.0, qPrintable(button->text()));
+            QVERIFY2(button->font().pointSizeF() > 24.0, qPrintable(button->text()));
+            QVERIFY2(captionFits(button), qPrintable(button->text()));
+        }
+    }
+
     // A frame is an etched line with its caption set into the top edge: the caption lies inside
     // the frame, and the line breaks off around it.
     void framesCarryTheirCaptionInTheirEdge()
@@ -926,6 +952,13 @@ private slots:
         QCOMPARE(indexOf(list, "Shopping.Node").data(Qt::ToolTipRole).toString(), entry("Shopping.Node"));
         auto* dir = control<DirList>("Dir");
         QCOMPARE(indexOf(dir, "Contacts").data(Qt::ToolTipRole).toString(), entry("Contacts"));
+
+        // A sync tool's conflict copy says, below its own path, which entry it is a copy of.
+        const QString copy = QStringLiteral("Shopping.sync-conflict-20261213-101010-ABCDEFG.Node");
+        m_catalogue->put(copy, "Apples\r\n");
+        QTRY_VERIFY(indexOf(list, copy).isValid());
+        QCOMPARE(indexOf(list, copy).data(Qt::ToolTipRole).toString(),
+                 entry(copy) + "\nA sync tool's conflict copy of Shopping.Node");
     }
 
     void failureGoesThroughTheView()

@@ -200,11 +200,20 @@ void Window::fitToDesktopFont(qreal dpi)
     const ScreenScale fitted =
         clampToScreen(base, wanted, screen() ? screen()->availableGeometry().size() : QSize());
     if (fitted.clamped) {
-        const qreal shrink = fitted.scale / wanted;
-        if (face.pointSizeF() > 0)
-            face.setPointSizeF(face.pointSizeF() * shrink);
-        else
-            face.setPixelSize(std::max(1, qRound(face.pixelSize() * shrink)));
+        // Text does not narrow exactly with its size (hinting rounds each glyph to the pixel):
+        // the face shrinks a little more until every caption fits the scale the screen allows.
+        qreal shrink = fitted.scale / wanted;
+        const QFont desktop = face;
+        for (int step = 0; step < 20; ++step) {
+            face = desktop;
+            if (face.pointSizeF() > 0)
+                face.setPointSizeF(face.pointSizeF() * shrink);
+            else
+                face.setPixelSize(std::max(1, qRound(face.pixelSize() * shrink)));
+            if (scaleToFit(captionedButtons(), face) <= fitted.scale)
+                break;
+            shrink *= 0.97;
+        }
         std::fprintf(stderr,
                      "zorbelt: the window at the desktop's font size needs %d x %d pixels, more "
                      "than the screen's %d x %d; it is scaled to fit, its text smaller.\n",
