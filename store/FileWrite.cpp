@@ -361,10 +361,12 @@ FileStamp replaceFileContent(const QString& path, const QByteArray& bytes)
         const FileStamp stamp = stampOfDescriptor(fd.get());
         if (temporary.isEmpty())
             temporary = nameUnnamed(fd.get(), folder, name);
+        // Closed before the rename: a network file system may report a write it deferred only
+        // here, and then the entry must still be the old one, so that a failure has one meaning.
+        fd.close();
         if (::rename(temporary.constData(), entry.constData()) != 0)
             throw Failure::fromErrno(errno);
         temporary.clear();
-        fd.close();
         return stamp;
     } catch (const Failure&) {
         if (!temporary.isEmpty())

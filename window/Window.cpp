@@ -103,13 +103,12 @@ class Window::Placer
 public:
     Placer(QWidget* window, qreal dpi) : m_window(window), m_dpi(dpi) {}
 
-    template <typename T, typename... Args> T* make(const char* name, Args&&... args)
+    template <typename T, typename... Args> T* make(const ControlPlace& place, Args&&... args)
     {
-        const ControlPlace& place = controlPlace(name);
         QWidget* frame =
             place.frame ? m_window->findChild<QWidget*>(QLatin1String(place.frame)) : m_window;
         auto* control = new T(std::forward<Args>(args)..., frame);
-        control->setObjectName(QLatin1String(name));
+        control->setObjectName(QLatin1String(place.name));
         control->setGeometry(scaled(place.twips, m_dpi));
         m_made.append({control, place.twips});
         return control;
@@ -149,42 +148,44 @@ void Window::buildControls()
 
 void Window::makeControls(Placer& placer)
 {
-    placer.make<Frame>("Frame1", withAccessKey(QStringLiteral("Database"), u'D'));
-    m_dir = placer.make<DirList>("Dir");
-    m_fn = placer.make<QLineEdit>("FN");
-    m_file = placer.make<EntryList>("File");
+    placer.make<Frame>(placeOf("Frame1"), withAccessKey(QStringLiteral("Database"), u'D'));
+    m_dir = placer.make<DirList>(placeOf("Dir"));
+    m_fn = placer.make<QLineEdit>(placeOf("FN"));
+    m_file = placer.make<EntryList>(placeOf("File"));
 
-    placer.make<Frame>("Frame2", withAccessKey(QStringLiteral("Add/Remove"), u'm'));
-    m_add = placer.make<QPushButton>("Add", QStringLiteral("&Add"));
-    m_remove = placer.make<QPushButton>("Remove", QStringLiteral("&Remove"));
+    placer.make<Frame>(placeOf("Frame2"), withAccessKey(QStringLiteral("Add/Remove"), u'm'));
+    m_add = placer.make<QPushButton>(placeOf("Add"), QStringLiteral("&Add"));
+    m_remove = placer.make<QPushButton>(placeOf("Remove"), QStringLiteral("&Remove"));
     // The kind options are a group of their own, which assistive tools name.
-    m_kindBox = placer.make<OptionGroup>("Kinds", QStringLiteral("Kind"));
+    m_kindBox = placer.make<OptionGroup>(placeOf("Kinds"), QStringLiteral("Kind"));
     m_kindGroup = new QButtonGroup(this);
     m_kindGroup->setExclusive(true);
     for (const KindOption& option : kKindOptions) {
         const int i = kindIndex(option.kind);
         m_kinds[i] = placer.make<QRadioButton>(
-            option.name, withAccessKey(kindCaption(option.kind), QLatin1Char(option.accessKey)));
+            *findPlace(option.name),
+            withAccessKey(kindCaption(option.kind), QLatin1Char(option.accessKey)));
         m_kindGroup->addButton(m_kinds[i], i);
     }
 
-    placer.make<Frame>("Frame3", withAccessKey(QStringLiteral("Node"), u'N'));
+    placer.make<Frame>(placeOf("Frame3"), withAccessKey(QStringLiteral("Node"), u'N'));
     // Made before the buttons beside it, which then draw over the pixel of border they share.
-    m_yValue = placer.make<QLineEdit>("yValue");
-    m_update = placer.make<QPushButton>("Update", QStringLiteral("&Update"));
-    m_freshen = placer.make<QPushButton>("Freshen", QStringLiteral("R&efresh"));
-    m_xValue = placer.make<QPlainTextEdit>("xValue");
+    m_yValue = placer.make<QLineEdit>(placeOf("yValue"));
+    m_update = placer.make<QPushButton>(placeOf("Update"), QStringLiteral("&Update"));
+    m_freshen = placer.make<QPushButton>(placeOf("Freshen"), QStringLiteral("R&efresh"));
+    m_xValue = placer.make<QPlainTextEdit>(placeOf("xValue"));
     m_xValue->setLineWrapMode(QPlainTextEdit::NoWrap);
     // A tab character is no value's content: Tab moves on, as in every other box.
     m_xValue->setTabChangesFocus(true);
-    m_linkView = placer.make<LinkView>("xValue");
+    m_linkView = placer.make<LinkView>(placeOf("xValue"));
     m_linkView->hide();
     for (QAbstractScrollArea* box : {static_cast<QAbstractScrollArea*>(m_xValue),
                                      static_cast<QAbstractScrollArea*>(m_linkView)}) {
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }
-    m_lvap = placer.make<QCheckBox>("LVAP", QStringLiteral("&Load via associated program"));
+    m_lvap =
+        placer.make<QCheckBox>(placeOf("LVAP"), QStringLiteral("&Load via associated program"));
 }
 
 // Text is never drawn smaller than the desktop's font: the whole layout grows by the factor that
@@ -644,8 +645,7 @@ int askInBox(QMessageBox& box)
 
 } // namespace
 
-void Window::reportFailure(const QString& description, const QString& title,
-                           const QString& aimedAt)
+void Window::reportFailure(const QString& description, const QString& title, const QString& aimedAt)
 {
     if (failureSeam) {
         failureSeam(description, title);
@@ -685,18 +685,18 @@ SaveWhereAnswer Window::askSaveWhere(const SaveWhereQuestion& question)
                   .arg(question.opened);
     QMessageBox box(QMessageBox::Question, QStringLiteral("Update"), text, QMessageBox::NoButton,
                     this);
-    box.setInformativeText(question.replacesHere
-                               ? QStringLiteral("Saving here replaces %1.").arg(question.here)
-                               : QStringLiteral("Saving here makes a new entry, %1.")
-                                     .arg(question.here));
+    box.setInformativeText(
+        question.replacesHere
+            ? QStringLiteral("Saving here replaces %1.").arg(question.here)
+            : QStringLiteral("Saving here makes a new entry, %1.").arg(question.here));
     QPushButton* there = nullptr;
     if (!question.openedGone)
         there = box.addButton(QStringLiteral("Save &there, in %1").arg(question.opened),
                               QMessageBox::AcceptRole);
-    QPushButton* here = box.addButton(question.replacesHere
-                                          ? QStringLiteral("&Replace %1").arg(question.here)
-                                          : QStringLiteral("Save &here as %1").arg(question.here),
-                                      QMessageBox::DestructiveRole);
+    QPushButton* here =
+        box.addButton(question.replacesHere ? QStringLiteral("&Replace %1").arg(question.here)
+                                            : QStringLiteral("Save &here as %1").arg(question.here),
+                      QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);

@@ -5,8 +5,9 @@
 
 #include <QRect>
 
+#include <algorithm>
 #include <array>
-#include <cstring>
+#include <string_view>
 
 namespace zorbelt {
 
@@ -52,14 +53,24 @@ inline constexpr ControlPlace kControlPlaces[] = {
     {"LVAP", "Frame3", {3120, 2760, 2415, 255}},
 };
 
-/// The row of the control called name; every control the window makes has one.
-inline const ControlPlace& controlPlace(const char* name)
+/// The row of the control called name, or none.
+constexpr const ControlPlace* findPlace(std::string_view name)
 {
     for (const ControlPlace& place : kControlPlaces) {
-        if (std::strcmp(place.name, name) == 0)
-            return place;
+        if (name == place.name)
+            return &place;
     }
-    Q_UNREACHABLE();
+    return nullptr;
+}
+
+/// The row of the control called name, looked up while the program compiles: a misspelt name
+/// does not compile.
+consteval const ControlPlace& placeOf(std::string_view name)
+{
+    const ControlPlace* place = findPlace(name);
+    if (!place)
+        throw "this control has no row in kControlPlaces";
+    return *place;
 }
 
 /// Each kind's option, in the order of the kinds: its object name and the letter Alt goes with.
@@ -79,6 +90,9 @@ inline constexpr std::array<KindOption, kKinds.size()> kKindOptions = {{
     {EntryKind::DeviceLink, "DeviceLink", 'i'},
     {EntryKind::PortLink, "PortLink", 'P'},
 }};
+static_assert(std::all_of(kKindOptions.begin(), kKindOptions.end(),
+                          [](const KindOption& option) { return findPlace(option.name); }),
+              "every kind's option has a row in kControlPlaces");
 
 static_assert([] {
     for (int i = 0; i < int(kKindOptions.size()); ++i) {
