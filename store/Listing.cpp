@@ -2,10 +2,9 @@
 #include "store/Listing.h"
 
 #include "store/ConflictCopy.h"
+#include "store/NameOrder.h"
 
 #include <QFile>
-
-#include <algorithm>
 
 #ifdef Q_OS_WIN
 #include <QDir>
@@ -19,23 +18,9 @@
 #include <sys/stat.h>
 
 #include <cstring>
-#include <string>
-#include <vector>
 #endif
 
 namespace zorbelt {
-
-namespace {
-
-void sortBranches(QStringList& names)
-{
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
-    });
-}
-
-} // namespace
 
 #ifdef Q_OS_WIN
 
@@ -92,8 +77,8 @@ QStringList readFolder(const QString& folder, const NameMatch* entries, QStringL
     } while (FindNextFileW(search, &found));
     FindClose(search);
     if (branches)
-        sortBranches(*branches);
-    std::sort(names.begin(), names.end());
+        sortNames(*branches);
+    sortNames(names);
     return names;
 }
 
@@ -191,38 +176,15 @@ private:
     bool m_suffixOnly = false;
 };
 
-// One matched name in the arena, with its first sixteen bytes as two big-endian numbers: most
-// names differ there, so most comparisons of the sort are two integer compares.
-struct NameKey
-{
-    quint64 high;
-    quint64 low;
-    quint32 offset;
-    quint32 length;
-};
-
-quint64 bigEndianPrefix(const char* data, size_t length)
-{
-    unsigned char bytes[8] = {};
-    std::memcpy(bytes, data, std::min<size_t>(length, 8));
-    quint64 value = 0;
-    for (unsigned char b : bytes)
-        value = value << 8 | b;
-    return value;
-}
-
 // One plain readdir walk gives the files that match (when entries is given) and the folders
 // (when branches is given): QDirIterator and QDir::entryList stat every name, which triples the
-// time on folders of 100,000 entries. The files are sorted as bytes (UTF-8 sorts as its
-// characters do) before any is decoded.
+// time on folders of 100,000 entries.
 QStringList readFolder(const QString& folder, const NameMatch* entries, QStringList* branches)
 {
     QStringList names;
     DIR* dir = opendir(QFile::encodeName(folder).constData());
     if (!dir)
         return names;
-    std::string arena;
-    std::vector<NameKey> found;
     while (const dirent* entry = readdir(dir)) {
         if (entry->d_name[0] == '.')
             continue;
@@ -232,36 +194,15 @@ QStringList readFolder(const QString& folder, const NameMatch* entries, QStringL
         if (!wanted && !branches)
             continue;
         const mode_t type = typeOf(dir, entry);
-        if (wanted && type == S_IFREG) {
-            found.push_back({bigEndianPrefix(name, length),
-                             length > 8 ? bigEndianPrefix(name + 8, length - 8) : 0,
-                             quint32(arena.size()), quint32(length)});
-            arena.append(name, length);
-        } else if (branches && type == S_IFDIR) {
+        if (wanted && type == S_IFREG)
+            names.append(nameOf(name, length));
+        else if (branches && type == S_IFDIR)
             branches->append(nameOf(name, length));
-        }
     }
     closedir(dir);
     if (branches)
-        sortBranches(*branches);
-    const char* base = arena.data();
-    std::sort(found.begin(), found.end(), [base](const NameKey& a, const NameKey& b) {
-        if (a.high != b.high)
-            return a.high < b.high;
-        if (a.low != b.low)
-            return a.low < b.low;
-        // The same first sixteen bytes (zero past a short name's end, and no name holds a zero).
-        const quint32 common = std::min(a.length, b.length);
-        if (common > 16) {
-            const int order = std::memcmp(base + a.offset + 16, base + b.offset + 16, common - 16);
-            if (order != 0)
-                return order < 0;
-        }
-        return a.length < b.length;
-    });
-    names.reserve(qsizetype(found.size()));
-    for (const NameKey& key : found)
-        names.append(nameOf(base + key.offset, key.length));
+        sortNames(*branches);
+    sortNames(names);
     return names;
 }
 

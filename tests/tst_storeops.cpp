@@ -440,21 +440,34 @@ private slots:
         QCOMPARE(listEntries(c.root(), pattern), names);
     }
 
-    // Sorted by their bytes, also where names share their first sixteen or differ only in length.
-    void listEntriesSortsEveryName()
+    // Entries and branches list as the desktop's file manager shows them: letter case ignored,
+    // numbers by their value, accented letters beside their plain ones; names that differ only
+    // in case in one fixed order.
+    void listsSortAsTheFileManagerDoes_data()
     {
+        QTest::addColumn<QStringList>("sorted");
+        QTest::newRow("letter case ignored") << QStringList{"apple", "Banana", "cherry", "Zebra"};
+        QTest::newRow("numbers by value") << QStringList{"Day 2", "Day 10", "Day 100", "report9", "Report11"};
+        QTest::newRow("accents beside their letter")
+            << QStringList{"eclair", QString::fromUtf16(u"\u00E9t\u00E9"), "etui", "fig"};
+        QTest::newRow("only the case differs") << QStringList{"Notes", "notes", "NOTES2"};
+    }
+    void listsSortAsTheFileManagerDoes()
+    {
+        QFETCH(QStringList, sorted);
         Catalogue c;
-        const QStringList sorted = {"Zeta.Node",
-                                    "common-prefix-of-all-a.Node",
-                                    "common-prefix-of-all-b.Node",
-                                    "common-prefix-of-all.Node",
-                                    "common-prefix-of.Node",
-                                    "x.Node",
-                                    QString::fromUtf16(u"\u00E9t\u00E9.Node"),
-                                    QString::fromUtf16(u"\u6771\u4EAC.Node")};
-        for (qsizetype i = sorted.size() - 1; i >= 0; --i)
-            c.put(sorted[i], "x\r\n");
-        QCOMPARE(listEntries(c.root(), "*.Node"), sorted);
+        for (qsizetype i = sorted.size() - 1; i >= 0; --i) {
+            c.put(sorted[i] + ".Node", "x\r\n");
+            c.mkdir(sorted[i]);
+        }
+        QStringList entries;
+        for (const QString& name : sorted)
+            entries.append(name + ".Node");
+        QCOMPARE(listEntries(c.root(), "*.Node"), entries);
+        QCOMPARE(listBranches(c.root()), sorted);
+        const FolderListing both = listFolder(c.root(), "*.Node");
+        QCOMPARE(both.entries, entries);
+        QCOMPARE(both.branches, sorted);
     }
 
     void branchesListedAreFolders()

@@ -805,6 +805,24 @@ private slots:
         QVERIFY(name->text().isEmpty()); // cleared by the kind change, not chosen by the list
     }
 
+    // Typing a name into the list goes to it, blanks and all; Space once the typing has paused
+    // opens the row it found.
+    void typingANameWithABlankGoesToIt()
+    {
+        m_catalogue->put("Day 10.Node", "ten\r\n");
+        m_catalogue->put("Day 2.Node", "two\r\n");
+        m_catalogue->put("Daybook.Node", "book\r\n");
+        auto* list = control<QListView>("File");
+        QTRY_VERIFY(indexOf(list, "Daybook.Node").isValid());
+        list->setFocus();
+        QTest::keyClicks(list, "day 2");
+        QCOMPARE(list->currentIndex().data().toString(), QStringLiteral("Day 2.Node"));
+        QVERIFY(valueText().isEmpty()); // the blank opened nothing
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(valueText(), QStringLiteral("two\n"));
+    }
+
     // The real box, not the seam: the command's title as the title, the host's text as the
     // text, a stop icon and one OK button.
     void failureShowsTheRealMessageBox()

@@ -4,9 +4,9 @@
 #include "store/ConflictCopy.h"
 #include "store/Paths.h"
 
-#include <QScrollBar>
-
+#include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStringListModel>
 
 namespace zorbelt {
@@ -69,6 +69,16 @@ void EntryList::showCurrent(const QString& name)
 void EntryList::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
+    // A blank typed within a name being typed ("Day 2") is part of the name sought, not a
+    // request to open: the list's search takes it, as it takes the letters.
+    const bool typing =
+        m_typed.isValid() && m_typed.elapsed() < QApplication::keyboardInputInterval();
+    if (key == Qt::Key_Space && typing && event->modifiers() == Qt::NoModifier) {
+        keyboardSearch(event->text());
+        m_typed.start();
+        return;
+    }
+    m_typed.invalidate();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
         // The current row is chosen and opened, as a double click on it would; a list that has
         // the focus but no current row yet starts at its first.
@@ -84,6 +94,10 @@ void EntryList::keyPressEvent(QKeyEvent* event)
         return;
     }
     QListView::keyPressEvent(event);
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).isPrint() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        m_typed.start();
     // Any key that moves chooses the row it lands on, even where it cannot move (Down in a list
     // of one): the user asked for that row.
     static const QList<int> kMoves = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QListView>
 
 namespace zorbelt {
@@ -33,6 +34,7 @@ protected:
 private:
     class Names;
     Names* m_names;
+    QElapsedTimer m_typed; ///< since the last character typed into the list's search
 };
 
 } // namespace zorbelt
