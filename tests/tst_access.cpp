@@ -6,6 +6,7 @@
 #include "tests/support/FailureReport.h"
 #include "tests/support/WindowDriver.h"
 #include "tests/support/WindowTest.h"
+#include "window/AccessKeys.h"
 #include "window/DirList.h"
 #include "window/FindWindow.h"
 #include "window/FocusRing.h"
@@ -15,13 +16,17 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 using namespace zorbelt;
@@ -43,6 +48,74 @@ private slots:
         startWindow();
     }
     void cleanup() { closeWindow(); }
+
+    // Every button of a question is reached with Alt and a letter of its own, Qt's standard
+    // ones too; a key the caption already has stays.
+    void questionsButtonsHaveAccessKeys_data()
+    {
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("first letters") << QStringList{"Save", "Discard", "Cancel"}
+                                       << QStringList{"&Save", "&Discard", "&Cancel"};
+        QTest::newRow("a key already there stays")
+            << QStringList{"&Overwrite", "&Reload", "Cancel"} << QStringList{"&Overwrite", "&Reload", "&Cancel"};
+        QTest::newRow("a letter taken goes to the next")
+            << QStringList{"Save &here as x.Node", "Save", "Cancel"}
+            << QStringList{"Save &here as x.Node", "&Save", "&Cancel"};
+        QTest::newRow("the same first letter") << QStringList{"Remove", "Reload", "Redo"}
+                                               << QStringList{"&Remove", "R&eload", "Re&do"};
+        QTest::newRow("digits and letters past blanks") << QStringList{"1 more", "1 less"}
+                                                        << QStringList{"&1 more", "1 &less"};
+    }
+    void questionsButtonsHaveAccessKeys()
+    {
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, marked);
+        QList<QAbstractButton*> buttons;
+        std::vector<std::unique_ptr<QPushButton>> owned;
+        for (const QString& caption : captions) {
+            owned.push_back(std::make_unique<QPushButton>(caption));
+            buttons.append(owned.back().get());
+        }
+        giveAccessKeys(buttons);
+        QStringList got;
+        for (QAbstractButton* button : buttons)
+            got.append(button->text());
+        QCOMPARE(got, marked);
+    }
+
+    // The real question about unsaved text, as the window asks it: each button has its key.
+    void theUnsavedQuestionIsAnsweredByKeys()
+    {
+        m_window->unsavedTextSeam = nullptr;
+        openEntry("Shopping.Node");
+        QTest::keyClicks(control<QPlainTextEdit>("xValue"), "Plums");
+        QStringList captions;
+        bool answeredByKey = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (QAbstractButton* button : box->buttons())
+                captions.append(button->text());
+            QApplication::setActiveWindow(box); // as the desktop makes a new dialog
+            QTest::keyClick(box, Qt::Key_C, Qt::AltModifier); // Cancel
+            // The button shows itself pressed for a moment before it acts.
+            QElapsedTimer waited;
+            waited.start();
+            while (box->isVisible() && waited.elapsed() < 2000)
+                QTest::qWait(20);
+            answeredByKey = !box->isVisible();
+            if (box->isVisible())
+                box->reject(); // so a failure above cannot hold the test
+        });
+        click("FileLink");
+        QCOMPARE(captions.size(), 3);
+        QVERIFY(answeredByKey);
+        for (const QString& caption : captions)
+            QVERIFY2(!QKeySequence::mnemonic(caption).isEmpty(), qPrintable(caption));
+        QVERIFY(control<QRadioButton>("ValueNode")->isChecked()); // Cancel kept the entry
+        QVERIFY(shownValueText(m_window.get()).contains("Plums"));
+    }
 
     // The focus starts on the entries, shown by the ring; Tab goes through every control in
     // reading order, the value box included (a tab is no value's content), and comes back.

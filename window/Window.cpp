@@ -2,6 +2,7 @@
 #include "window/Window.h"
 
 #include "browser/DiskWatch.h"
+#include "window/AccessKeys.h"
 #include "window/DirList.h"
 #include "window/EntryList.h"
 #include "window/FindWindow.h"
@@ -637,6 +638,7 @@ namespace {
 // A question or a report waits for the user with the arrow, whatever the window was doing.
 int askInBox(QMessageBox& box)
 {
+    giveAccessKeys(box.buttons());
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int answer = box.exec();
     QApplication::restoreOverrideCursor();
@@ -763,12 +765,13 @@ bool Window::confirmCreateDatabase(const QString& path)
 {
     if (createDatabaseSeam)
         return createDatabaseSeam(path);
-    return QMessageBox::question(
-               this, QStringLiteral("Zorbelt"),
-               QStringLiteral("The catalogue folder %1 does not exist.\n\nCreate it now? "
-                              "No ends the program.")
-                   .arg(path),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Zorbelt"),
+                    QStringLiteral("The catalogue folder %1 does not exist.\n\nCreate it now? "
+                                   "No ends the program.")
+                        .arg(path),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    return askInBox(box) == QMessageBox::Yes;
 }
 
 } // namespace zorbelt
