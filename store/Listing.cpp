@@ -22,6 +22,21 @@
 
 namespace zorbelt {
 
+namespace {
+
+// Folders that drives, the operating systems and network boxes keep for themselves: a trash, a
+// system's restore points, fsck's finds, a NAS's thumbnails. None is a branch of the catalogue.
+bool isSystemFolder(const QString& name)
+{
+    static const QStringList kSystemFolders = {
+        QStringLiteral("$RECYCLE.BIN"), QStringLiteral("System Volume Information"),
+        QStringLiteral("lost+found"),   QStringLiteral("@eaDir"),
+        QStringLiteral("#recycle"),     QStringLiteral("RECYCLER")};
+    return kSystemFolders.contains(name, Qt::CaseInsensitive);
+}
+
+} // namespace
+
 #ifdef Q_OS_WIN
 
 namespace {
@@ -69,7 +84,7 @@ QStringList readFolder(const QString& folder, const NameMatch* entries, QStringL
             (found.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)))
             continue;
         if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            if (branches)
+            if (branches && !isSystemFolder(name))
                 branches->append(name);
         } else if (entries && (*entries)(name)) {
             names.append(name);
@@ -196,8 +211,11 @@ QStringList readFolder(const QString& folder, const NameMatch* entries, QStringL
         const mode_t type = typeOf(dir, entry);
         if (wanted && type == S_IFREG)
             names.append(nameOf(name, length));
-        else if (branches && type == S_IFDIR)
-            branches->append(nameOf(name, length));
+        else if (branches && type == S_IFDIR) {
+            QString branch = nameOf(name, length);
+            if (!isSystemFolder(branch))
+                branches->append(std::move(branch));
+        }
     }
     closedir(dir);
     if (branches)

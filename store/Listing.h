@@ -11,8 +11,9 @@ namespace zorbelt {
 /// A folder that cannot be read lists nothing.
 QStringList listEntries(const QString& folder, const QString& pattern);
 
-/// The names of the folders in folder, hidden ones left out, sorted without regard to letter
-/// case. A folder that cannot be read lists nothing.
+/// The names of the folders in folder, hidden ones and those drives and network boxes keep for
+/// themselves ("$RECYCLE.BIN", "lost+found", "@eaDir"...) left out, sorted as the desktop's file
+/// manager sorts. A folder that cannot be read lists nothing.
 QStringList listBranches(const QString& folder);
 
 /// @brief What one reading of a folder holds: its entries that match a pattern and its branches.

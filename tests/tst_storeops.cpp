@@ -481,6 +481,19 @@ private slots:
         QCOMPARE(listBranches(joinPath(c.root(), "gone")), QStringList{});
     }
 
+    // The folders a stick, Windows or a network box keeps for itself are no branches; a folder
+    // whose name only holds such a word is one.
+    void systemFoldersAreNoBranches()
+    {
+        Catalogue c;
+        for (const char* name : {"$RECYCLE.BIN", "System Volume Information", "lost+found", "@eaDir",
+                                 "#recycle", "$Recycle.Bin", "Recipes", "lost+found notes"})
+            c.mkdir(name);
+        const QStringList branches{"lost+found notes", "Recipes"};
+        QCOMPARE(listBranches(c.root()), branches);
+        QCOMPARE(listFolder(c.root()).branches, branches);
+    }
+
     // One reading of a folder gives what the two listings give, links and hidden names included,
     // for every entry (the walk) or for one kind's pattern (a branch being shown).
     void oneReadingListsEntriesAndBranches_data()
