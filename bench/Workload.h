@@ -8,7 +8,7 @@ namespace bench {
 
 /// About 10 MB in 200,000 lines of text, CR LF line ends.
 QByteArray bigText();
-/// 200,000 values, one a line.
+/// 200,000 values, one per line.
 QByteArray manyItems();
 /// A program folder with the port-check tool beside it and an empty catalogue.
 QString makeProgramFolder(const QString& parent, const QString& toolFrom);

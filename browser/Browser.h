@@ -176,7 +176,7 @@ private:
     void followLinkFile();
     bool showsFollowedFile() const;
     void followOpenedEntry();
-    /// Puts an entry's items into the value box, one a line; none shows the placeholder.
+    /// Puts an entry's items into the value box, one per line; none shows the placeholder.
     void showValueItems(QStringList items);
     QString entryPath() const;
 

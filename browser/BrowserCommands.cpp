@@ -97,7 +97,7 @@ void refuseNonPortableName(const QString& name)
                                      "there can have. Choose another name.")
                           .arg(name, device.toUpper()));
     }
-    // Most file systems hold 255 bytes a name; past it some say only "Bad message".
+    // Most file systems hold 255 bytes per name; past it some say only "Bad message".
     const qsizetype bytes = name.toUtf8().size();
     if (bytes > 255) {
         throw Failure(

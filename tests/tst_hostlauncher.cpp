@@ -200,7 +200,7 @@ private slots:
     {
         QFETCH(QString, target);
         Catalogue c;
-        // A stand-in tool that reports its arguments, one a line.
+        // A stand-in tool that reports its arguments, one per line.
         const QString tool = Catalogue::write(joinPath(c.program(), "Kelvorn.exe"),
                                               "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done\n");
         QFile::setPermissions(tool, QFile::permissions(tool) | QFile::ExeOwner);

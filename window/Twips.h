@@ -6,7 +6,7 @@
 
 namespace zorbelt {
 
-/// Twips (1/1440 inch) to pixels at the screen's logical dots per inch: 15 twips a pixel at 96.
+/// Twips (1/1440 inch) to pixels at the screen's logical dots per inch: 15 twips per pixel at 96.
 inline int twipsToPixels(int twips, qreal dpi)
 {
     return qRound(twips * dpi / 1440.0);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the item reader: any bytes parse without a fault; any bytes decoded in the
 // encoding the reader picks and encoded again in it are the same bytes (an entry opened and saved
-// unchanged stays byte for byte); and a list of plain items written one a line (as the value box
+// unchanged stays byte for byte); and a list of plain items written one per line (as the value box
 // saves them) reads back as the same list.
 #include "store/EntryReader.h"
 
