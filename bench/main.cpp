@@ -280,9 +280,12 @@ void measurePortCheck()
     const QString tool = toolFolder() + "/Kelvorn.exe";
     const QString nc = QStandardPaths::findExecutable("nc");
     if (nc.isEmpty()) {
-        reportValue("port_check_1_1024", medianMs(kRuns, [&] { runProcess(tool, {"1-1024"}); }),
-                    1e9, "ms");
-        QTextStream(stdout) << "port_check_1_1024 floor skipped: nc is not installed\n";
+        // Without the floor there is no ratio to hold to the target: say so, not a made-up one.
+        const double ours = medianMs(kRuns, [&] { runProcess(tool, {"1-1024"}); });
+        QTextStream(stdout) << QString("%1 median=%2ms floor=missing target<=1.00 UNMEASURED: "
+                                       "the floor needs nc (Debian's netcat-openbsd)\n")
+                                   .arg("port_check_1_1024", -28)
+                                   .arg(ours, 0, 'f', 2);
         return;
     }
     const auto [ours, floor] = medianPairMs(
@@ -322,7 +325,7 @@ void measurePortCheckSilent()
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", ZORBELT_BENCH_SCREEN);
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (!args.isEmpty() && args.first().startsWith("--child-"))
