@@ -13,6 +13,7 @@
 #include "window/Frame.h"
 #include "window/Window.h"
 
+#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -299,6 +300,45 @@ private slots:
         QTest::keyClick(results, Qt::Key_Return);
         QCOMPARE(m_window->browser().state().fnText, second);
         QCOMPARE(shownValueText(m_window.get()), QStringLiteral("tick\n"));
+    }
+
+    // The find results and the entry list keep Qt's model rules through everything that changes
+    // them: searches started over, grown and narrowed, branches and kinds changed, the folder
+    // changed on disk.
+    void theModelsKeepQtsRules()
+    {
+        for (int i = 0; i < 300; ++i)
+            m_catalogue->put(QStringLiteral("Clock%1.Node").arg(i), "tick\r\n");
+        m_catalogue->put("Contacts/Clock.Node", "tock\r\n");
+        auto* list = control<QListView>("File");
+        QTRY_COMPARE(list->model()->rowCount(), 301);
+        QAbstractItemModelTester entries(list->model(),
+                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
+        m_window->openFind();
+        FindWindow* find = m_window->findWindow();
+        auto* results = find->findChild<QTreeView*>("FindResults");
+        QAbstractItemModelTester found(results->model(),
+                                       QAbstractItemModelTester::FailureReportingMode::QtTest);
+        auto* field = find->findChild<QLineEdit*>("FindText");
+        find->findChild<QCheckBox*>("FindValues")->setChecked(true);
+        QTest::keyClicks(field, "Clock");
+        QTRY_VERIFY(find->idle());
+        QCOMPARE(results->model()->rowCount(), 301);
+        QTest::keyClicks(field, "2");
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, "29");
+        QTRY_VERIFY(find->idle());
+        QCOMPARE(results->model()->rowCount(), 11);
+
+        m_catalogue->put("Clock 1000.Node", "new\r\n");
+        QVERIFY(QFile::remove(joinPath(m_catalogue->root(), "Clock7.Node")));
+        QTRY_VERIFY(indexOf(list, "Clock 1000.Node").isValid());
+        QCOMPARE(list->model()->rowCount(), 301);
+        click("FileLink");
+        QCOMPARE(list->model()->rowCount(), 1);
+        click("ValueNode");
+        QVERIFY(clickRow(control<DirList>("Dir"), "Contacts", true));
+        QCOMPARE(list->model()->rowCount(), 1);
     }
 
     // A search typed on before the last one finished shows only its own results, by values too.

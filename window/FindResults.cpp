@@ -99,6 +99,8 @@ QVariant FindResults::headerData(int section, Qt::Orientation orientation, int r
 
 Qt::ItemFlags FindResults::flags(const QModelIndex& index) const
 {
+    if (!index.isValid())
+        return Qt::NoItemFlags; // the table itself takes nothing
     // A result of a kind the window does not offer is disabled, yet the keys reach it (the
     // view's own moves), so it can be heard with its reason.
     if (!isChoosable(index.row()))
