@@ -15,6 +15,7 @@
 #include "window/Window.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -943,7 +944,7 @@ private slots:
         QTest::keyClicks(control<QPlainTextEdit>("xValue"), "Kiwi");
         QTest::keyClick(control<QPlainTextEdit>("xValue"), Qt::Key_Return);
         control<QPlainTextEdit>("xValue")->setFocus();
-        QSignalSpy refreshed(control<QPushButton>("Freshen"), &QPushButton::clicked);
+        QSignalSpy refreshed(m_window->findChild<QAction*>("Refresh"), &QAction::triggered);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); // Refresh is disabled here
         QCOMPARE(refreshed.size(), 0);
         QCOMPARE(valueText(), QStringLiteral("Kiwi\n"));

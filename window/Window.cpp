@@ -3,6 +3,7 @@
 
 #include "browser/DiskWatch.h"
 #include "window/AccessKeys.h"
+#include "window/CommandButton.h"
 #include "window/DirList.h"
 #include "window/EntryList.h"
 #include "window/FindWindow.h"
@@ -17,6 +18,7 @@
 #include "window/WindowLayout.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -80,11 +82,9 @@ bool Window::start()
 
 namespace {
 
-const QKeySequence kUpdateKey(Qt::CTRL | Qt::Key_S);
 // How often a running command's output is looked at: well within the tenth of a second in which
 // a line should show, and nothing for a core to notice.
 constexpr int kRunFollowMs = 15;
-const QKeySequence kRefreshKey(Qt::Key_F5);
 
 // Each caption's access key: the letter Alt goes with, unique in the window. The caption reads
 // the same; the letter is only underlined.
@@ -229,10 +229,6 @@ void Window::fitToDesktopFont(qreal dpi)
 // Accessible names are the captions, or what a box holds where it has none.
 void Window::describeControls()
 {
-    m_update->setToolTip(
-        QStringLiteral("Update (%1)").arg(kUpdateKey.toString(QKeySequence::NativeText)));
-    m_freshen->setToolTip(
-        QStringLiteral("Refresh (%1)").arg(kRefreshKey.toString(QKeySequence::NativeText)));
     m_dir->setAccessibleName(QStringLiteral("Branches"));
     m_fn->setAccessibleName(QStringLiteral("Name"));
     m_file->setAccessibleName(QStringLiteral("Entries"));
@@ -292,22 +288,7 @@ void Window::connectControls()
     connect(m_file, &QListView::doubleClicked, this, &Window::openChosenEntry);
     connect(m_file, &EntryList::openRequested, this, &Window::openChosenEntry);
 
-    connect(m_add, &QPushButton::clicked, this, [this] { run([&] { m_browser->addItem(); }); });
-    connect(m_remove, &QPushButton::clicked, this,
-            [this] { run([&] { m_browser->removeItem(); }); });
-    connect(m_update, &QPushButton::clicked, this,
-            [this] { run([&] { m_browser->saveEntry(); }); });
-    // While a command runs, the button stops it (and F5, which presses it).
-    connect(m_freshen, &QPushButton::clicked, this, [this] {
-        if (m_browser->state().running)
-            run([&] { m_browser->stopRun(); });
-        else
-            run([&] { m_browser->refreshLink(); }, true);
-    });
-    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, [this] {
-        if (m_browser->state().running)
-            run([&] { m_browser->stopRun(); });
-    });
+    makeCommands();
     // A run's output (or a load's end) is looked for a few times a second, while it goes.
     m_runTimer = new QTimer(this);
     m_runTimer->setInterval(kRunFollowMs);
@@ -331,21 +312,63 @@ void Window::connectControls()
     connect(m_yValue, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_browser->setTargetText(text); });
     connect(m_lvap, &QCheckBox::toggled, this, [this](bool on) { m_browser->setLvap(on); });
+}
 
-    // Each key does what its button does, and nothing while the button is disabled.
-    // (a disabled button's click() does nothing).
-    auto keyFor = [this](const QKeySequence& keys, QPushButton* button) {
-        connect(new QShortcut(keys, this), &QShortcut::activated, button, &QPushButton::click);
-    };
-    keyFor(kRefreshKey, m_freshen);
-    keyFor(kUpdateKey, m_update);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
-            &Window::openFind);
+QAction* Window::makeCommand(const char* name, const QString& caption,
+                             const QList<QKeySequence>& keys, const std::function<void()>& act)
+{
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, act);
+    addAction(action);
+    return action;
+}
+
+// A command's key does what its button does, and nothing while the command is disabled. The
+// keys are the desktop's own for save, refresh, find, undo and redo.
+void Window::makeCommands()
+{
+    m_addAction = makeCommand("Add", QStringLiteral("&Add"), {},
+                              [this] { run([&] { m_browser->addItem(); }); });
+    showOnButton(m_addAction, m_add);
+    m_removeAction = makeCommand("Remove", QStringLiteral("&Remove"), {},
+                                 [this] { run([&] { m_browser->removeItem(); }); });
+    showOnButton(m_removeAction, m_remove);
+    m_updateAction = makeCommand("Update", QStringLiteral("&Update"),
+                                 QKeySequence::keyBindings(QKeySequence::Save),
+                                 [this] { run([&] { m_browser->saveEntry(); }); });
+    m_updateAction->setToolTip(
+        QStringLiteral("Update (%1)")
+            .arg(m_updateAction->shortcut().toString(QKeySequence::NativeText)));
+    showOnButton(m_updateAction, m_update);
+    // While a command runs, the button stops it (and its key, which presses it).
+    m_refreshAction = makeCommand("Refresh", QStringLiteral("R&efresh"),
+                                  QKeySequence::keyBindings(QKeySequence::Refresh), [this] {
+                                      if (m_browser->state().running)
+                                          run([&] { m_browser->stopRun(); });
+                                      else
+                                          run([&] { m_browser->refreshLink(); }, true);
+                                  });
+    m_refreshAction->setToolTip(
+        QStringLiteral("Refresh (%1)")
+            .arg(m_refreshAction->shortcut().toString(QKeySequence::NativeText)));
+    showOnButton(m_refreshAction, m_freshen);
+    m_stopAction = makeCommand("Stop", QStringLiteral("&Stop"),
+                               QKeySequence::keyBindings(QKeySequence::Cancel),
+                               [this] { run([&] { m_browser->stopRun(); }); });
+    m_stopAction->setEnabled(false);
+    m_findAction =
+        makeCommand("Find", QStringLiteral("&Find..."),
+                    QKeySequence::keyBindings(QKeySequence::Find), [this] { openFind(); });
     // In a text box these keys are the box's own undo: an editable box takes them first.
-    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this,
-            [this] { undoOrRedo(true); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this),
-            &QShortcut::activated, this, [this] { undoOrRedo(false); });
+    m_undoAction =
+        makeCommand("Undo", QStringLiteral("&Undo"), QKeySequence::keyBindings(QKeySequence::Undo),
+                    [this] { undoOrRedo(true); });
+    m_redoAction =
+        makeCommand("Redo", QStringLiteral("&Redo"), QKeySequence::keyBindings(QKeySequence::Redo),
+                    [this] { undoOrRedo(false); });
 }
 
 void Window::undoOrRedo(bool undo)
@@ -497,8 +520,8 @@ void Window::showField(Field field)
         }
         break;
     case Field::Buttons:
-        m_freshen->setEnabled(s.freshenEnabled);
-        m_update->setEnabled(s.updateEnabled);
+        m_refreshAction->setEnabled(s.freshenEnabled);
+        m_updateAction->setEnabled(s.updateEnabled);
         showRunning();
         break;
     case Field::Opened:
@@ -512,7 +535,8 @@ void Window::showRunning()
     const bool running = m_browser->state().running;
     if (running == m_runTimer->isActive())
         return;
-    m_freshen->setText(running ? QStringLiteral("&Stop") : QStringLiteral("R&efresh"));
+    m_refreshAction->setText(running ? QStringLiteral("&Stop") : QStringLiteral("R&efresh"));
+    m_stopAction->setEnabled(running);
     m_linkView->setGrowing(running);
     if (running)
         m_runTimer->start();

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
@@ -116,6 +117,10 @@ private:
     /// entry it acted on chosen in the list.
     void undoOrRedo(bool undo);
     void setBoxColour(QWidget* box, BoxColour colour);
+    /// The window's commands, as actions with their standard keys, shown on their buttons.
+    void makeCommands();
+    QAction* makeCommand(const char* name, const QString& caption, const QList<QKeySequence>& keys,
+                         const std::function<void()>& act);
 
     std::unique_ptr<Browser> m_browser;
 
@@ -133,6 +138,16 @@ private:
     QPlainTextEdit* m_xValue = nullptr;
     LinkView* m_linkView = nullptr; ///< the value box for link kinds, in the same place
     QCheckBox* m_lvap = nullptr;
+    // The commands: each holds its caption, keys, tooltip and enabled state in one place; the
+    // buttons show those that have one.
+    QAction* m_addAction = nullptr;
+    QAction* m_removeAction = nullptr;
+    QAction* m_updateAction = nullptr;
+    QAction* m_refreshAction = nullptr; ///< "Stop" while a command runs
+    QAction* m_stopAction = nullptr;    ///< Escape, while a command runs
+    QAction* m_findAction = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
     FindWindow* m_find = nullptr;
     DiskWatch* m_watch = nullptr;
     QTimer* m_runTimer = nullptr;
