@@ -14,17 +14,31 @@
 #include <memory>
 #include <optional>
 
+#include <QCoreApplication>
+
 namespace zorbelt {
 
 class FolderLock;
 
-inline const QString kCantOpenNode = QStringLiteral("Can't open node!");
-inline const QString kCantAdd = QStringLiteral("Can't add!");
-inline const QString kCantRemove = QStringLiteral("Can't remove!");
-inline const QString kCantUpdate = QStringLiteral("Can't update!");
-inline const QString kUnsavedChanges = QStringLiteral("Unsaved changes");
-inline const QString kCantUndo = QStringLiteral("Can't undo!");
-inline const QString kCantRedo = QStringLiteral("Can't redo!");
+/// The titles of the window's messages and questions, in the user's language: made when shown,
+/// so the translation installed at start-up applies.
+class Titles
+{
+    Q_DECLARE_TR_FUNCTIONS(Titles)
+
+public:
+    static QString cantOpenNode() { return tr("Can't open node!"); }
+    static QString cantAdd() { return tr("Can't add!"); }
+    static QString cantRemove() { return tr("Can't remove!"); }
+    static QString cantUpdate() { return tr("Can't update!"); }
+    static QString unsavedChanges() { return tr("Unsaved changes"); }
+    static QString cantUndo() { return tr("Can't undo!"); }
+    static QString cantRedo() { return tr("Can't redo!"); }
+    static QString remove() { return tr("Remove"); }
+    static QString update() { return tr("Update"); }
+    static QString undo() { return tr("Undo"); }
+    static QString redo() { return tr("Redo"); }
+};
 
 /// @brief The state behind the window and the commands that change it; knows no toolkit.
 ///
@@ -32,6 +46,8 @@ inline const QString kCantRedo = QStringLiteral("Can't redo!");
 /// which fields to show; failures of the commands reach the user through the view.
 class Browser
 {
+    Q_DECLARE_TR_FUNCTIONS(Browser)
+
 public:
     Browser(BrowserView& view, LinkServices services);
     ~Browser();
@@ -194,8 +210,8 @@ private:
         QStringList names;
     };
     std::optional<ListedEntries> m_listedEntries;
-    /// The entry last opened, added, saved or put back by an undo, and the encoding its file is in: a save of it keeps that
-    /// encoding; any other entry is written in the host's.
+    /// The entry last opened, added, saved or put back by an undo, and the encoding its file is in:
+    /// a save of it keeps that encoding; any other entry is written in the host's.
     struct OpenedEntry
     {
         QString path;

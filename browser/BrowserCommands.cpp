@@ -3,14 +3,14 @@
 #include "browser/Browser.h"
 
 #include "store/Branches.h"
-#include "store/EntryKind.h"
-#include "store/Listing.h"
-#include "store/Trash.h"
 #include "store/EntryFile.h"
+#include "store/EntryKind.h"
 #include "store/Failure.h"
 #include "store/FolderLock.h"
+#include "store/Listing.h"
 #include "store/Names.h"
 #include "store/Paths.h"
+#include "store/Trash.h"
 #include "store/ValueForm.h"
 
 #include <QDir>
@@ -23,9 +23,6 @@ namespace zorbelt {
 
 namespace {
 
-const QString kRemoveTitle = QStringLiteral("Remove");
-const QString kUpdateTitle = QStringLiteral("Update");
-
 // An empty name or ".x" completes to ".Node", and a branch ".x" is a folder of that form: on a
 // POSIX host it is hidden and no list would ever show it, so Add refuses the name instead of
 // reporting success for something the user cannot see.
@@ -33,8 +30,8 @@ void refuseHiddenName(const QString& name)
 {
 #ifndef Q_OS_WIN
     if (name.startsWith(u'.')) {
-        throw Failure(QStringLiteral("\"%1\" begins with a dot, so it would be hidden and never "
-                                     "listed. Type a name before the dot.")
+        throw Failure(Browser::tr("\"%1\" begins with a dot, so it would be hidden and never "
+                                  "listed. Type a name before the dot.")
                           .arg(name));
     }
 #else
@@ -48,8 +45,8 @@ void refuseNameOutsideBranch(const QString& name)
 {
     if (name == u'.' || name == QLatin1String("..") || name.contains(kSeparator) ||
         name.contains(u'/')) {
-        throw Failure(QStringLiteral("\"%1\" is not a name in this branch: a name may not hold "
-                                     "\"%2\", nor be \".\" or \"..\".")
+        throw Failure(Browser::tr("\"%1\" is not a name in this branch: a name may not hold "
+                                  "\"%2\", nor be \".\" or \"..\".")
                           .arg(name, kSeparator));
     }
 }
@@ -63,22 +60,22 @@ void refuseNonPortableName(const QString& name)
     static const QString kForbidden = QStringLiteral("\\:*?\"<>|");
     for (const QChar c : name) {
         if (kForbidden.contains(c)) {
-            throw Failure(QStringLiteral("\"%1\" holds \"%2\", which file names on USB sticks "
-                                         "and Windows cannot hold. Choose a name without it.")
+            throw Failure(Browser::tr("\"%1\" holds \"%2\", which file names on USB sticks "
+                                      "and Windows cannot hold. Choose a name without it.")
                               .arg(name, c));
         }
         if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
-            throw Failure(QStringLiteral("\"%1\" holds a control character (U+%2), which file "
-                                         "names on USB sticks and Windows cannot hold.")
+            throw Failure(Browser::tr("\"%1\" holds a control character (U+%2), which file "
+                                      "names on USB sticks and Windows cannot hold.")
                               .arg(name)
                               .arg(c.unicode(), 4, 16, QLatin1Char('0')));
         }
     }
     if (name.endsWith(u'.') || name.endsWith(u' ')) {
-        throw Failure(QStringLiteral("\"%1\" ends in %2, which file names on USB sticks and "
-                                     "Windows cannot end in.")
-                          .arg(name, name.endsWith(u'.') ? QStringLiteral("a dot")
-                                                         : QStringLiteral("a blank")));
+        throw Failure(
+            Browser::tr("\"%1\" ends in %2, which file names on USB sticks and "
+                        "Windows cannot end in.")
+                .arg(name, name.endsWith(u'.') ? Browser::tr("a dot") : Browser::tr("a blank")));
     }
     // Windows keeps these names for devices, whatever follows the first dot: "CON.Node" there
     // is the console, never a file.
@@ -93,15 +90,15 @@ void refuseNonPortableName(const QString& name)
         QStringLiteral("LPT9")};
     const QString device = name.section(u'.', 0, 0).trimmed();
     if (kDevices.contains(device, Qt::CaseInsensitive)) {
-        throw Failure(QStringLiteral("\"%1\" is a device's name on Windows (%2), which no file "
-                                     "there can have. Choose another name.")
+        throw Failure(Browser::tr("\"%1\" is a device's name on Windows (%2), which no file "
+                                  "there can have. Choose another name.")
                           .arg(name, device.toUpper()));
     }
     // Most file systems hold 255 bytes per name; past it some say only "Bad message".
     const qsizetype bytes = name.toUtf8().size();
     if (bytes > 255) {
         throw Failure(
-            QStringLiteral("The name is %1 bytes long; file names hold at most 255.").arg(bytes));
+            Browser::tr("The name is %1 bytes long; file names hold at most 255.").arg(bytes));
     }
 }
 
@@ -137,8 +134,8 @@ QString withLeftovers(const QString& description, const QString& folder)
     const qsizetype shown = std::min<qsizetype>(unlisted.size(), 5);
     QString names = unlisted.mid(0, shown).join(QStringLiteral(", "));
     if (unlisted.size() > shown)
-        names += QStringLiteral(" and %1 more").arg(unlisted.size() - shown);
-    return QStringLiteral("%1: it holds only files no list shows (%2).").arg(description, names);
+        names += Browser::tr(" and %1 more").arg(unlisted.size() - shown);
+    return Browser::tr("%1: it holds only files no list shows (%2).").arg(description, names);
 }
 
 QString withoutPlaceholderLines(const QString& text)
@@ -182,7 +179,7 @@ void Browser::addItem()
             rereadBranches();
         }
     } catch (const Failure& failure) {
-        m_view.reportFailure(failure.description(), kCantAdd, aimedAt);
+        m_view.reportFailure(failure.description(), Titles::cantAdd(), aimedAt);
     }
 }
 
@@ -203,11 +200,10 @@ void Browser::removeEntry()
         // The name came along from another branch: the entry it names here is not one the user
         // chose, so Remove asks before acting on it.
         if (nameCarriedOver() &&
-            !m_view.confirm(kRemoveTitle,
-                            QStringLiteral("Remove %1?").arg(placeOf(path)),
-                            QStringLiteral("The name was chosen in another branch; this is the "
-                                           "entry of that name in the branch shown."),
-                            QStringLiteral("&Remove")))
+            !m_view.confirm(Titles::remove(), Browser::tr("Remove %1?").arg(placeOf(path)),
+                            Browser::tr("The name was chosen in another branch; this is the "
+                                        "entry of that name in the branch shown."),
+                            Browser::tr("&Remove")))
             return;
         try {
             Step step{
@@ -215,18 +211,18 @@ void Browser::removeEntry()
             step.trashed = moveToTrash(path);
             m_history.record(std::move(step));
         } catch (const NoTrash& noTrash) {
-            if (!m_view.confirm(kRemoveTitle,
-                                QStringLiteral("Remove %1 for good?").arg(placeOf(path)),
-                                QStringLiteral("This drive has no trash (%1), so the entry cannot "
-                                               "be brought back.")
+            if (!m_view.confirm(Titles::remove(),
+                                Browser::tr("Remove %1 for good?").arg(placeOf(path)),
+                                Browser::tr("This drive has no trash (%1), so the entry cannot "
+                                            "be brought back.")
                                     .arg(noTrash.description()),
-                                QStringLiteral("&Remove for good")))
+                                Browser::tr("&Remove for good")))
                 return;
             deleteEntry(path);
         }
         rereadFileList();
     } catch (const Failure& failure) {
-        m_view.reportFailure(failure.description(), kCantRemove, placeOf(path));
+        m_view.reportFailure(failure.description(), Titles::cantRemove(), placeOf(path));
         return;
     }
     if (path == m_shownEntry)
@@ -242,7 +238,7 @@ void Browser::removeCurrentBranch()
         try {
             removeBranch(path);
         } catch (const Failure& failure) {
-            m_view.reportFailure(withLeftovers(failure.description(), path), kCantRemove,
+            m_view.reportFailure(withLeftovers(failure.description(), path), Titles::cantRemove(),
                                  placeOf(path));
             return;
         }
@@ -262,9 +258,8 @@ std::optional<QString> Browser::saveFolder(bool& replace)
     if (!nameCarriedOver())
         return m_state.fileFolder;
     const QString here = joinPath(m_state.fileFolder, m_state.fnText);
-    const SaveWhereQuestion question{placeOf(joinPath(m_nameFolder, m_state.fnText)),
-                                     placeOf(here), !QFileInfo(m_nameFolder).isDir(),
-                                     QFileInfo::exists(here)};
+    const SaveWhereQuestion question{placeOf(joinPath(m_nameFolder, m_state.fnText)), placeOf(here),
+                                     !QFileInfo(m_nameFolder).isDir(), QFileInfo::exists(here)};
     switch (m_view.askSaveWhere(question)) {
     case SaveWhereAnswer::WhereOpened:
         if (question.openedGone)
@@ -289,7 +284,7 @@ std::unique_ptr<FolderLock> Browser::lockForSave(const QString& path, const QStr
         return lock;
     lock.reset();
     m_view.waitBeside(
-        QStringLiteral("Waiting for another window to finish saving in %1...").arg(placeOf(folder)),
+        Browser::tr("Waiting for another window to finish saving in %1...").arg(placeOf(folder)),
         title, [&] { lock = std::make_unique<FolderLock>(folder); });
     return lock;
 }
@@ -322,7 +317,7 @@ void Browser::saveEntry()
                                                      : targetTextForSaving(m_state.yValueText);
         }
     } catch (const Failure& failure) {
-        m_view.reportFailure(failure.description(), kCantUpdate, placeOf(path));
+        m_view.reportFailure(failure.description(), Titles::cantUpdate(), placeOf(path));
         return;
     }
 
@@ -331,7 +326,7 @@ void Browser::saveEntry()
             const TextEncoding kept = path == m_opened.path ? m_opened.encoding : kHostEncoding;
             const bool known = path == m_opened.path && m_opened.bytes;
             SavedEntry saved = [&] {
-                const std::unique_ptr<FolderLock> lock = lockForSave(path, kUpdateTitle);
+                const std::unique_ptr<FolderLock> lock = lockForSave(path, Titles::update());
                 return saveEntryText(path, text, kept, seenAt(path), overwrite,
                                      known ? &*m_opened.bytes : nullptr, lock.get());
             }();
@@ -355,7 +350,7 @@ void Browser::saveEntry()
             m_state.yValueEdited = false;
             return;
         } catch (const StaleEntry& stale) {
-            switch (m_view.askStaleEntry(stale.description(), kCantUpdate)) {
+            switch (m_view.askStaleEntry(stale.description(), Titles::cantUpdate())) {
             case StaleAnswer::Overwrite:
                 overwrite = true;
                 continue;
@@ -366,7 +361,7 @@ void Browser::saveEntry()
                 return;
             }
         } catch (const Failure& failure) {
-            m_view.reportFailure(failure.description(), kCantUpdate, placeOf(path));
+            m_view.reportFailure(failure.description(), Titles::cantUpdate(), placeOf(path));
             return;
         }
     }
@@ -379,11 +374,10 @@ bool Browser::settleTypedText()
     const QString chosen = m_state.fnText;
     const QString chosenFolder = m_nameFolder;
     const QString description =
-        m_typedFor.name.isEmpty()
-            ? QStringLiteral("The boxes hold changes not saved with Update.")
-            : QStringLiteral("%1 has changes not saved with Update.")
-                  .arg(placeOf(joinPath(m_typedFor.folder, m_typedFor.name)));
-    switch (m_view.askUnsavedText(description, kUnsavedChanges)) {
+        m_typedFor.name.isEmpty() ? Browser::tr("The boxes hold changes not saved with Update.")
+                                  : Browser::tr("%1 has changes not saved with Update.")
+                                        .arg(placeOf(joinPath(m_typedFor.folder, m_typedFor.name)));
+    switch (m_view.askUnsavedText(description, Titles::unsavedChanges())) {
     case UnsavedAnswer::Discard:
         return true;
     case UnsavedAnswer::Save:

@@ -18,9 +18,6 @@ namespace zorbelt {
 
 namespace {
 
-const QString kUndo = QStringLiteral("Undo");
-const QString kRedo = QStringLiteral("Redo");
-
 // The entry at path as it stands now, its bytes read: what a later undo or redo compares with.
 FileStamp seenNow(const QString& path)
 {
@@ -39,7 +36,8 @@ QString freeNameBeside(const QString& path)
     const QString base = baseName(name);
     const QString rest = name.mid(base.size());
     for (int n = 2;; ++n) {
-        const QString candidate = joinPath(folder, QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(rest));
+        const QString candidate =
+            joinPath(folder, QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(rest));
         if (!QFileInfo::exists(candidate))
             return candidate;
     }
@@ -64,7 +62,7 @@ void Browser::undo()
         if (undoStep(step))
             m_history.undone();
     } catch (const Failure& failure) {
-        m_view.reportFailure(failure.description(), kCantUndo, placeOf(step.path));
+        m_view.reportFailure(failure.description(), Titles::cantUndo(), placeOf(step.path));
     }
 }
 
@@ -78,7 +76,7 @@ void Browser::redo()
         if (redoStep(step))
             m_history.redone();
     } catch (const Failure& failure) {
-        m_view.reportFailure(failure.description(), kCantRedo, placeOf(step.path));
+        m_view.reportFailure(failure.description(), Titles::cantRedo(), placeOf(step.path));
     }
 }
 
@@ -86,11 +84,11 @@ bool Browser::undoStep(Step& step)
 {
     switch (step.action) {
     case Step::Action::EntryMade:
-        return putAway(step, kUndo);
+        return putAway(step, Titles::undo());
     case Step::Action::EntryRemoved:
-        return bringBack(step, kUndo);
+        return bringBack(step, Titles::undo());
     case Step::Action::EntryUpdated:
-        return writeBack(step, step.before, kUndo);
+        return writeBack(step, step.before, Titles::undo());
     case Step::Action::BranchMade:
         removeBranch(step.path);
         showWhere(step, false);
@@ -107,11 +105,11 @@ bool Browser::redoStep(Step& step)
 {
     switch (step.action) {
     case Step::Action::EntryMade:
-        return bringBack(step, kRedo);
+        return bringBack(step, Titles::redo());
     case Step::Action::EntryRemoved:
-        return putAway(step, kRedo);
+        return putAway(step, Titles::redo());
     case Step::Action::EntryUpdated:
-        return writeBack(step, step.after, kRedo);
+        return writeBack(step, step.after, Titles::redo());
     case Step::Action::BranchMade:
         createBranch(step.path);
         showWhere(step, true);
@@ -128,14 +126,14 @@ bool Browser::putAway(Step& step, const QString& title)
 {
     const DiskChange change = compareWithDisk(step.path, step.left);
     if (change == DiskChange::Removed)
-        throw Failure(QStringLiteral("%1 is no longer there.").arg(placeOf(step.path)));
+        throw Failure(Browser::tr("%1 is no longer there.").arg(placeOf(step.path)));
     if (change != DiskChange::None &&
         !m_view.confirm(title,
-                        QStringLiteral("%1 was changed on disk since. Move it to the trash anyway?")
+                        Browser::tr("%1 was changed on disk since. Move it to the trash anyway?")
                             .arg(placeOf(step.path)),
-                        QStringLiteral("Another program or window wrote it after this window "
-                                       "did; from the trash it can still be restored."),
-                        QStringLiteral("&Move to trash")))
+                        Browser::tr("Another program or window wrote it after this window "
+                                    "did; from the trash it can still be restored."),
+                        Browser::tr("&Move to trash")))
         return false;
     step.trashed = moveToTrash(step.path);
     if (step.path == m_opened.path)
@@ -152,11 +150,11 @@ bool Browser::bringBack(Step& step, const QString& title)
     if (QFileInfo::exists(to)) {
         const QString other = freeNameBeside(to);
         if (!m_view.confirm(title,
-                            QStringLiteral("%1 is taken: another entry stands under that name now. "
-                                           "Restore it as %2?")
+                            Browser::tr("%1 is taken: another entry stands under that name now. "
+                                        "Restore it as %2?")
                                 .arg(placeOf(to), lastComponent(other)),
-                            QStringLiteral("The entry that took the name stays as it is."),
-                            QStringLiteral("Restore &as %1").arg(lastComponent(other))))
+                            Browser::tr("The entry that took the name stays as it is."),
+                            Browser::tr("Restore &as %1").arg(lastComponent(other))))
             return false;
         to = other;
     }
@@ -172,7 +170,7 @@ bool Browser::bringBack(Step& step, const QString& title)
 
 bool Browser::writeBack(Step& step, const QByteArray& bytes, const QString& title)
 {
-    const QString failureTitle = title == kUndo ? kCantUndo : kCantRedo;
+    const QString failureTitle = title == Titles::undo() ? Titles::cantUndo() : Titles::cantRedo();
     bool overwrite = false;
     for (;;) {
         try {

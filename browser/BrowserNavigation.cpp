@@ -72,7 +72,7 @@ void Browser::openEntryAt(const QString& path)
         m_opened = OpenedEntry{path, content.encoding, std::move(content.stamp), content.bytes};
         showsEntry(path);
     } catch (const Failure& failure) {
-        m_view.reportFailure(failure.description(), kCantOpenNode, placeOf(path));
+        m_view.reportFailure(failure.description(), Titles::cantOpenNode(), placeOf(path));
         return;
     }
 
@@ -157,8 +157,7 @@ void Browser::refreshLink()
 void Browser::resolveIntoBox(const LinkRequest& request)
 {
     stopRun();
-    const bool command =
-        request.kind == EntryKind::EXELink || request.kind == EntryKind::PortLink;
+    const bool command = request.kind == EntryKind::EXELink || request.kind == EntryKind::PortLink;
     if (command && !request.target.isEmpty()) {
         emptyValueBox();
         m_followedFile.clear();
@@ -184,7 +183,7 @@ void Browser::resolveIntoBox(const LinkRequest& request)
             return;
         }
         m_state.running = true;
-        m_state.xValueNote = QStringLiteral("Loading %1\u2026").arg(request.target);
+        m_state.xValueNote = Browser::tr("Loading %1\u2026").arg(request.target);
         m_view.showField(Field::Value);
         m_view.showField(Field::Buttons);
         return;
@@ -251,7 +250,7 @@ void Browser::endLoad()
         failure = f.description();
     }
     if (m_load->stopped())
-        failure = QStringLiteral("Stopped. What was read until then is shown.");
+        failure = Browser::tr("Stopped. What was read until then is shown.");
     LinkValue value = m_load->value();
     m_load.reset();
     m_state.xValueText = std::move(value.text);

@@ -34,7 +34,7 @@ bool Browser::startUp()
         try {
             createBranch(m_root);
         } catch (const Failure& failure) {
-            m_view.reportFailure(failure.description(), kCantAdd, m_root);
+            m_view.reportFailure(failure.description(), Titles::cantAdd(), m_root);
             return false;
         }
     }

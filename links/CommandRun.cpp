@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "links/CommandRun.h"
+#include "store/Texts.h"
 
 #include "links/TextLoader.h"
 #include "store/Descriptor.h"
@@ -143,7 +144,7 @@ bool CommandRun::follow()
     if (QFileInfo(m_capture).size() > kMostRunOutputBytes) {
         m_services.launcher.stopTask(m_task);
         m_lines->followFile();
-        finish(QStringLiteral("Stopped: the output passed %1.")
+        finish(LinksText::tr("Stopped: the output passed %1.")
                    .arg(QLocale().formattedDataSize(kMostRunOutputBytes)));
         return true;
     }
@@ -162,7 +163,7 @@ void CommandRun::stop()
         return;
     m_services.launcher.stopTask(m_task);
     m_lines->followFile();
-    finish(QStringLiteral("Stopped. What came until then is shown."));
+    finish(LinksText::tr("Stopped. What came until then is shown."));
 }
 
 QString CommandRun::progress() const
@@ -171,11 +172,12 @@ QString CommandRun::progress() const
         return {};
     const QLocale locale;
     if (m_portsAsked > 0) {
-        return QStringLiteral("Checking ports: %1 of %2 done\u2026")
+        return LinksText::tr("Checking ports: %1 of %2 done\u2026")
             .arg(locale.toString(std::min(m_lines->lineCount(), m_portsAsked)),
                  locale.toString(m_portsAsked));
     }
-    return QStringLiteral("Running\u2026 %1 lines so far").arg(locale.toString(m_lines->lineCount()));
+    return LinksText::tr("Running\u2026 %1 lines so far")
+        .arg(locale.toString(m_lines->lineCount()));
 }
 
 void CommandRun::finish(const QString& why)

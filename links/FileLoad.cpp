@@ -7,8 +7,7 @@
 
 namespace zorbelt {
 
-FileLoad::FileLoad(const QString& path, LinkServices& services)
-    : m_path(path), m_services(services)
+FileLoad::FileLoad(const QString& path, LinkServices& services) : m_path(path), m_services(services)
 {
     m_reader = std::thread([this] {
         // Nothing of the window's is touched from here: no repaints asked for.
@@ -54,7 +53,7 @@ void FileLoad::finish()
     if (m_failed)
         std::rethrow_exception(m_failed);
     if (!m_whole && !stopped())
-        handToAssociatedProgram(m_path, kLoadTimeout, m_value, m_services);
+        handToAssociatedProgram(m_path, loadTimeout(), m_value, m_services);
 }
 
 } // namespace zorbelt

@@ -2,6 +2,7 @@
 // A link names a file to show. Handed to the desktop's opener, a program would run instead: a
 // catalogue shared from another machine must not be able to start anything here.
 #include "links/ProgramFiles.h"
+#include "store/Texts.h"
 
 #include "store/Failure.h"
 
@@ -23,19 +24,23 @@ namespace {
 
 // What Windows' shell (and Wine's, here) runs or installs by the name's suffix alone.
 constexpr std::array kRunSuffixes = {
-    "exe", "com", "bat", "cmd", "scr", "pif", "msi", "msp", "lnk", "vbs", "vbe",
-    "js",  "jse", "wsf", "wsh", "hta", "cpl", "reg", "url", "scf", "msc", "ps1",
-    "psm1", "jar", "inf", "application", "appref-ms", "gadget", "desktop"};
+    "exe", "com", "bat",  "cmd", "scr", "pif",         "msi",       "msp",    "lnk",    "vbs",
+    "vbe", "js",  "jse",  "wsf", "wsh", "hta",         "cpl",       "reg",    "url",    "scf",
+    "msc", "ps1", "psm1", "jar", "inf", "application", "appref-ms", "gadget", "desktop"};
 
 // The types a desktop runs, with all that inherit from them (a PIE executable is a shared
 // library to the database, a Python script with #! a shell script's kin).
-constexpr std::array kRunTypes = {
-    "application/x-executable",          "application/x-pie-executable",
-    "application/x-sharedlib",           "application/x-desktop",
-    "application/x-shellscript",         "application/x-ms-dos-executable",
-    "application/x-msdownload",          "application/x-msi",
-    "application/x-ms-shortcut",         "application/x-appimage",
-    "application/vnd.microsoft.portable-executable"};
+constexpr std::array kRunTypes = {"application/x-executable",
+                                  "application/x-pie-executable",
+                                  "application/x-sharedlib",
+                                  "application/x-desktop",
+                                  "application/x-shellscript",
+                                  "application/x-ms-dos-executable",
+                                  "application/x-msdownload",
+                                  "application/x-msi",
+                                  "application/x-ms-shortcut",
+                                  "application/x-appimage",
+                                  "application/vnd.microsoft.portable-executable"};
 
 QString byContent(const QString& path)
 {
@@ -47,12 +52,13 @@ QString byContent(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray head = file.read(4);
-    if (head.startsWith("\x7F" "ELF"))
-        return QStringLiteral("an ELF executable");
+    if (head.startsWith("\x7F"
+                        "ELF"))
+        return LinksText::tr("an ELF executable");
     if (head.startsWith("#!"))
-        return QStringLiteral("a script (it begins with #!)");
+        return LinksText::tr("a script (it begins with #!)");
     if (head.startsWith("MZ"))
-        return QStringLiteral("a Windows executable");
+        return LinksText::tr("a Windows executable");
     return {};
 }
 
@@ -92,7 +98,7 @@ QString programKindOf(const QString& path)
     runs = runs || (!suffix.isEmpty() && windowsRuns(suffix));
 #endif
     if (runs)
-        return QStringLiteral("a file of the type .%1, which is run, not shown").arg(suffix);
+        return LinksText::tr("a file of the type .%1, which is run, not shown").arg(suffix);
     if (QString kind = byContent(path); !kind.isEmpty())
         return kind;
     const QMimeDatabase types;
@@ -101,7 +107,7 @@ QString programKindOf(const QString& path)
         path, info.isFile() ? QMimeDatabase::MatchDefault : QMimeDatabase::MatchExtension);
     for (const char* run : kRunTypes) {
         if (type.inherits(QLatin1String(run)))
-            return QStringLiteral("a program (%1)").arg(type.name());
+            return LinksText::tr("a program (%1)").arg(type.name());
     }
     return {};
 }
@@ -110,8 +116,8 @@ void refuseProgramFile(const QString& path)
 {
     const QString kind = programKindOf(path);
     if (!kind.isEmpty()) {
-        throw Failure(QStringLiteral("%1 is %2. Zorbelt shows files; it does not run them, so it "
-                                     "was not handed to its associated program.")
+        throw Failure(LinksText::tr("%1 is %2. Zorbelt shows files; it does not run them, so it "
+                                    "was not handed to its associated program.")
                           .arg(path, kind));
     }
 }

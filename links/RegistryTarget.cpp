@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "links/RegistryTarget.h"
+#include "store/Texts.h"
 
 #include "store/Failure.h"
 
@@ -11,7 +12,7 @@ QString delimitedPart(const QString& target, QChar open, QChar close)
     const qsizetype q = target.indexOf(close) + 1;
     const qsizetype length = q - p - 1;
     if (length < 0) {
-        throw Failure(QStringLiteral("The target has no part between \"%1\" and \"%2\".")
+        throw Failure(LinksText::tr("The target has no part between \"%1\" and \"%2\".")
                           .arg(open)
                           .arg(close));
     }

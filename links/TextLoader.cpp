@@ -187,11 +187,11 @@ void handToAssociatedProgram(const QString& path, const QString& message, LinkVa
 void loadTextFile(const QString& path, bool lvap, LinkValue& value, LinkServices& services)
 {
     if (lvap) {
-        handToAssociatedProgram(path, kUsingAssociatedProgram, value, services);
+        handToAssociatedProgram(path, usingAssociatedProgram(), value, services);
         return;
     }
     if (!readUnderLimit(path, value, services, nullptr))
-        handToAssociatedProgram(path, kLoadTimeout, value, services);
+        handToAssociatedProgram(path, loadTimeout(), value, services);
 }
 
 } // namespace zorbelt

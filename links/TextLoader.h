@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/Texts.h"
+
 #include "links/LinkServices.h"
 #include "links/TextLines.h"
 
@@ -10,8 +12,16 @@
 
 namespace zorbelt {
 
-inline const QString kUsingAssociatedProgram = QStringLiteral("Using associated program...");
-inline const QString kLoadTimeout = QStringLiteral("Load timeout. Using associated program...");
+/// What a file link shows when the file went to the desktop's opener: asked for, or after the
+/// load timed out. In the user's language, made when shown.
+inline QString usingAssociatedProgram()
+{
+    return LinksText::tr("Using associated program...");
+}
+inline QString loadTimeout()
+{
+    return LinksText::tr("Load timeout. Using associated program...");
+}
 
 /// Seconds a load may take; the limit is passed only when strictly more have gone by.
 inline constexpr double kLoadLimitSeconds = 5.0;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/HostLauncher.h"
+#include "store/Texts.h"
 
 #include "platform/ProcessTree.h"
 #include "store/Failure.h"
@@ -27,7 +28,7 @@ TaskId HostLauncher::launch(const CommandLine& command)
     case CommandLine::Form::Start:
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(command.subject)))
             throw Failure(
-                QStringLiteral("No program could be started for %1.").arg(command.subject));
+                PlatformText::tr("No program could be started for %1.").arg(command.subject));
         return 0;
     case CommandLine::Form::Shell: {
         // The shell gets the user's command alone and the capture file is opened here: the
@@ -113,12 +114,13 @@ bool HostLauncher::taskEnded(TaskId task)
         return false;
     QString failure;
     if (process->exitStatus() == QProcess::CrashExit) {
-        failure = QStringLiteral("The command ended abnormally (%1).").arg(process->errorString());
+        failure =
+            PlatformText::tr("The command ended abnormally (%1).").arg(process->errorString());
     } else if (process->exitCode() != 0) {
         failure = QString::fromLocal8Bit(m_errorOutput.value(task)).trimmed();
         if (failure.isEmpty())
-            failure = QStringLiteral("The command ended with exit status %1.")
-                          .arg(process->exitCode());
+            failure =
+                PlatformText::tr("The command ended with exit status %1.").arg(process->exitCode());
     }
     m_failures.insert(task, failure);
     m_errorOutput.remove(task);

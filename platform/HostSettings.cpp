@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/HostSettings.h"
+#include "store/Texts.h"
 
 #include "platform/IniFile.h"
 #include "store/Failure.h"
@@ -64,20 +65,20 @@ QString HostSettings::getSetting(const QString& application, const QString& sect
                                  const QString& key)
 {
     if (application.isEmpty() || section.isEmpty() || key.isEmpty())
-        throw Failure(QStringLiteral("A setting needs an application, a section and a key."));
+        throw Failure(PlatformText::tr("A setting needs an application, a section and a key."));
     // The application names a file in the settings folder; a name with a path in it would read
     // a file from elsewhere.
     if (application.contains(u'/') || application.contains(u'\\'))
-        throw Failure(QStringLiteral("\"%1\" is not an application name.").arg(application));
+        throw Failure(PlatformText::tr("\"%1\" is not an application name.").arg(application));
 
 #ifdef Q_OS_WIN
     // Where the platform's own settings function keeps them, read as stored: QSettings would
     // rewrite a text starting with "@" and turn lists and numbers into other types.
-    const QString place = QStringLiteral("Software\\VB and VBA Program Settings\\%1\\%2")
-                              .arg(application, section);
+    const QString place =
+        QStringLiteral("Software\\VB and VBA Program Settings\\%1\\%2").arg(application, section);
     const std::optional<QString> value = registryValue(place, key);
     if (!value)
-        throw Failure(QStringLiteral("No value %1 in HKEY_CURRENT_USER\\%2").arg(key, place));
+        throw Failure(PlatformText::tr("No value %1 in HKEY_CURRENT_USER\\%2").arg(key, place));
     return *value;
 #else
     const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, application);
@@ -85,12 +86,12 @@ QString HostSettings::getSetting(const QString& application, const QString& sect
     // holds it instead.
     QFile file(settings.fileName());
     if (!file.open(QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("No settings file %1 (%2)").arg(file.fileName(),
-                                                                      file.errorString()));
+        throw Failure(
+            PlatformText::tr("No settings file %1 (%2)").arg(file.fileName(), file.errorString()));
     const std::optional<QString> value = iniValue(file.readAll(), section, key);
     if (!value) {
         throw Failure(
-            QStringLiteral("No key %1 in [%2] of %3").arg(key, section, file.fileName()));
+            PlatformText::tr("No key %1 in [%2] of %3").arg(key, section, file.fileName()));
     }
     return *value;
 #endif

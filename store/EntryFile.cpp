@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/EntryFile.h"
+#include "store/Texts.h"
 
 #include "store/FileWrite.h"
 #include "store/FolderLock.h"
@@ -17,11 +18,11 @@ QString staleDescription(DiskChange change, const QString& name)
 {
     switch (change) {
     case DiskChange::Changed:
-        return QStringLiteral("%1 was changed on disk since you opened it.").arg(name);
+        return StoreText::tr("%1 was changed on disk since you opened it.").arg(name);
     case DiskChange::Removed:
-        return QStringLiteral("%1 was removed from disk since you opened it.").arg(name);
+        return StoreText::tr("%1 was removed from disk since you opened it.").arg(name);
     case DiskChange::Unopened:
-        return QStringLiteral("%1 already exists on disk, and this window has not opened it.")
+        return StoreText::tr("%1 already exists on disk, and this window has not opened it.")
             .arg(name);
     case DiskChange::None:
         break;

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/EntryKind.h"
 
+#include "store/Texts.h"
+
 namespace zorbelt {
 
 QString kindCaption(EntryKind kind)
 {
-    return QString::fromLatin1(kindInfo(kind).caption);
+    return StoreText::tr(kindInfo(kind).caption);
 }
 
 QString kindPattern(EntryKind kind)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <array>
 
@@ -31,13 +32,14 @@ struct KindInfo
 };
 
 inline constexpr std::array<KindInfo, 7> kKinds = {{
-    {EntryKind::Branch, "Branch", ".", true},
-    {EntryKind::ValueNode, "Value node", "*.Node", true},
-    {EntryKind::FileLink, "File link", "*.Link.File", true},
-    {EntryKind::EXELink, "DOS link", "*.Link.DOS", false},
-    {EntryKind::RegistryLink, "Registry link", "*.Link.Registry", true},
-    {EntryKind::DeviceLink, "Device link", "*.Link.Device", false},
-    {EntryKind::PortLink, "Port link", "*.Link.Port", true},
+    {EntryKind::Branch, QT_TRANSLATE_NOOP("StoreText", "Branch"), ".", true},
+    {EntryKind::ValueNode, QT_TRANSLATE_NOOP("StoreText", "Value node"), "*.Node", true},
+    {EntryKind::FileLink, QT_TRANSLATE_NOOP("StoreText", "File link"), "*.Link.File", true},
+    {EntryKind::EXELink, QT_TRANSLATE_NOOP("StoreText", "DOS link"), "*.Link.DOS", false},
+    {EntryKind::RegistryLink, QT_TRANSLATE_NOOP("StoreText", "Registry link"), "*.Link.Registry",
+     true},
+    {EntryKind::DeviceLink, QT_TRANSLATE_NOOP("StoreText", "Device link"), "*.Link.Device", false},
+    {EntryKind::PortLink, QT_TRANSLATE_NOOP("StoreText", "Port link"), "*.Link.Port", true},
 }};
 
 inline constexpr int kindIndex(EntryKind kind)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/EntryReader.h"
+#include "store/Texts.h"
 
 #include "store/Descriptor.h"
 #include "store/Failure.h"
@@ -94,8 +95,8 @@ QStringList parseItems(const QByteArray& bytes)
 QByteArray readEntryBytes(const QString& path, FileStamp* stamp)
 {
     auto tooLarge = [](qint64 size) {
-        return Failure(QStringLiteral("The entry holds %1 MiB of text; the value box holds at most "
-                                      "%2 MiB, so it was not opened.")
+        return Failure(StoreText::tr("The entry holds %1 MiB of text; the value box holds at most "
+                                     "%2 MiB, so it was not opened.")
                            .arg(QString::number(double(size) / (1 << 20), 'f', 1))
                            .arg(kMaxEntryBytes >> 20));
     };
@@ -104,8 +105,8 @@ QByteArray readEntryBytes(const QString& path, FileStamp* stamp)
     const int fd = opened.fd.get();
     // A device or a pipe may never end; only a plain file has a size to hold to.
     if (!opened.regular)
-        throw Failure(QStringLiteral("This is a device or a pipe, not an entry file, so it was "
-                                     "not opened."));
+        throw Failure(StoreText::tr("This is a device or a pipe, not an entry file, so it was "
+                                    "not opened."));
     if (opened.stamp.size > kMaxEntryBytes)
         throw tooLarge(opened.stamp.size);
     // The file may grow while it is read: never read past the bound.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/TextEncoding.h"
+#include "store/Texts.h"
 
 #include "store/CodePage.h"
 #include "store/Failure.h"
@@ -46,8 +47,8 @@ void refuseUnpairedSurrogates(QStringView text)
             ++i;
             continue;
         }
-        throw Failure(QStringLiteral("The text holds U+%1, half of a character, which no file can "
-                                     "store; nothing was written.")
+        throw Failure(StoreText::tr("The text holds U+%1, half of a character, which no file can "
+                                    "store; nothing was written.")
                           .arg(QString::number(c.unicode(), 16).toUpper()));
     }
 }

@@ -2,6 +2,7 @@
 // The desktop's trash, as file managers keep it (the freedesktop.org layout on POSIX hosts): a
 // removed entry can be brought back by this program's undo or by any file manager.
 #include "store/Trash.h"
+#include "store/Texts.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -23,8 +24,8 @@ namespace {
 
 QString noLongerInTrash(const TrashedFile& trashed)
 {
-    return QStringLiteral("%1 is no longer in the trash: it was emptied, or the file was restored "
-                          "or deleted there.")
+    return StoreText::tr("%1 is no longer in the trash: it was emptied, or the file was restored "
+                         "or deleted there.")
         .arg(QFileInfo(trashed.original).fileName());
 }
 
@@ -119,9 +120,9 @@ void ensurePrivateFolder(const QString& path)
     if (::lstat(native(path).constData(), &info) != 0)
         throw Failure::fromErrno(errno);
     if (!S_ISDIR(info.st_mode))
-        throw Failure(QStringLiteral("%1 is not a folder.").arg(path));
+        throw Failure(StoreText::tr("%1 is not a folder.").arg(path));
     if (info.st_uid != ::getuid())
-        throw Failure(QStringLiteral("%1 belongs to another user.").arg(path));
+        throw Failure(StoreText::tr("%1 belongs to another user.").arg(path));
 }
 
 void ensureTrash(const QString& trash)
@@ -170,7 +171,7 @@ TrashPlace trashFor(const QString& folder)
         try {
             // The data folder itself is made when missing, private, as the desktop would.
             if (!QFileInfo(dataHome()).isDir() && !QDir().mkpath(dataHome()))
-                throw Failure(QStringLiteral("%1 cannot be made.").arg(dataHome()));
+                throw Failure(StoreText::tr("%1 cannot be made.").arg(dataHome()));
             ensureTrash(home);
             return TrashPlace{home, QString()};
         } catch (const Failure& failure) {
@@ -204,17 +205,17 @@ QString claimInfo(const QString& trash, const QString& name, const QByteArray& t
 {
     for (int n = 1;; ++n) {
         const QString candidate = n == 1 ? name : QStringLiteral("%1 (%2)").arg(name).arg(n);
-        const QString info = trash + QStringLiteral("/info/") + candidate +
-                             QStringLiteral(".trashinfo");
-        const int fd = ::open(native(info).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                              0600);
+        const QString info =
+            trash + QStringLiteral("/info/") + candidate + QStringLiteral(".trashinfo");
+        const int fd =
+            ::open(native(info).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
             throw Failure::fromErrno(errno);
         }
-        const bool written = ::write(fd, text.constData(), size_t(text.size())) == text.size() &&
-                             ::fsync(fd) == 0;
+        const bool written =
+            ::write(fd, text.constData(), size_t(text.size())) == text.size() && ::fsync(fd) == 0;
         const int error = errno;
         ::close(fd);
         if (!written) {

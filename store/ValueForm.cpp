@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/ValueForm.h"
+#include "store/Texts.h"
 
 #include "store/Failure.h"
 
@@ -7,9 +8,13 @@ namespace zorbelt {
 
 namespace {
 
-const QString kWhyNot = QStringLiteral(
-    "a value that holds a comma, or begins with a blank or a double quote, is kept between double "
-    "quotes, and then it cannot hold a double quote of its own. Nothing was written.");
+QString whyNot()
+{
+    return StoreText::tr(
+        "a value that holds a comma, or begins with a blank or a double quote, is kept between "
+        "double "
+        "quotes, and then it cannot hold a double quote of its own. Nothing was written.");
+}
 
 QString quoted(QStringView value)
 {
@@ -59,9 +64,9 @@ QString valueTextForSaving(const QString& text)
             out += quoted(value);
             break;
         case ValueForm::Impossible:
-            throw Failure(QStringLiteral("Line %1 (\"%2\") cannot be kept as it stands: %3")
+            throw Failure(StoreText::tr("Line %1 (\"%2\") cannot be kept as it stands: %3")
                               .arg(line)
-                              .arg(value.left(80).toString(), kWhyNot));
+                              .arg(value.left(80).toString(), whyNot()));
         }
         if (end < 0)
             return out;
@@ -80,7 +85,7 @@ QString targetTextForSaving(const QString& target)
     case ValueForm::Impossible:
         break;
     }
-    throw Failure(QStringLiteral("The target cannot be kept as it stands: ") + kWhyNot);
+    throw Failure(StoreText::tr("The target cannot be kept as it stands: ") + whyNot());
 }
 
 } // namespace zorbelt

@@ -432,7 +432,7 @@ private slots:
         QCOMPARE(f.view.unsavedQuestions.size(), 1);
         QCOMPARE(f.view.unsavedQuestions[0].description,
                  QStringLiteral("a.Node has changes not saved with Update."));
-        QCOMPARE(f.view.unsavedQuestions[0].title, kUnsavedChanges);
+        QCOMPARE(f.view.unsavedQuestions[0].title, Titles::unsavedChanges());
         QCOMPARE(Catalogue::read(a), saved);
         QCOMPARE(f.state().fnText, nameBox);
         QCOMPARE(f.browser.hasTypedText(), !goesOn || answer == UnsavedAnswer::Discard);

@@ -86,7 +86,7 @@ private slots:
         RealRefresh r;
         QDir::setCurrent(r.catalogue.program());
         const QString path = joinPath(r.catalogue.program(), target);
-        QCOMPARE(r.refresh(EntryKind::FileLink, path, true), kUsingAssociatedProgram);
+        QCOMPARE(r.refresh(EntryKind::FileLink, path, true), usingAssociatedProgram());
         QCOMPARE(m_urls.opened.size(), 1);
         QCOMPARE(m_urls.opened.first().toLocalFile(), path);
         QVERIFY(!r.injected());
@@ -116,7 +116,7 @@ private slots:
         }
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(r.refresh(EntryKind::FileLink, path), kLoadTimeout);
+        QCOMPARE(r.refresh(EntryKind::FileLink, path), loadTimeout());
         QVERIFY2(timer.elapsed() < (kLoadLimitSeconds + 2) * 1000, qPrintable(QString::number(timer.elapsed())));
         if (source == "fifo")
             QVERIFY(timer.elapsed() > kLoadLimitSeconds * 1000);

@@ -56,20 +56,20 @@ private slots:
             << EntryKind::FileLink << "%P/none.txt" << false << QStringList{} << "";
         QTest::newRow("file link via associated program")
             << EntryKind::FileLink << "%P/none.txt" << true << QStringList{"Start %P/none.txt"}
-            << kUsingAssociatedProgram;
+            << usingAssociatedProgram();
         QTest::newRow("DOS link runs, waits, loads the capture")
             << EntryKind::EXELink << "dir C:\\" << false
             << QStringList{"dir C:\\> %P/Temp.txt"} << captured;
         QTest::newRow("DOS link with associated program")
             << EntryKind::EXELink << "ls" << true
-            << QStringList{"ls> %P/Temp.txt", "Start %P/Temp.txt"} << kUsingAssociatedProgram;
+            << QStringList{"ls> %P/Temp.txt", "Start %P/Temp.txt"} << usingAssociatedProgram();
         QTest::newRow("port link runs the tool")
             << EntryKind::PortLink << "80" << false
             << QStringList{"%P/Kelvorn.exe 80> %P/Temp.txt"} << captured;
         QTest::newRow("port link with associated program")
             << EntryKind::PortLink << "80" << true
             << QStringList{"%P/Kelvorn.exe 80> %P/Temp.txt", "Start %P/Temp.txt"}
-            << kUsingAssociatedProgram;
+            << usingAssociatedProgram();
         QTest::newRow("registry link looks the setting up")
             << EntryKind::RegistryLink << "{Shop}[Prices](Apple)" << false << QStringList{} << "1.25";
         QTest::newRow("registry target without delimiters")

@@ -205,7 +205,7 @@ private:
             const qsizetype before = m_f.view.failures.size();
             const Tree model = m_model;
             const QString divergence =
-                command("add", kCantAdd, [this] { m_f.browser.addItem(); }, expectAdd());
+                command("add", Titles::cantAdd(), [this] { m_f.browser.addItem(); }, expectAdd());
             if (!divergence.isEmpty() || m_f.view.failures.size() > before)
                 return divergence;
             const Tree after = m_model;
@@ -311,7 +311,7 @@ private:
             log(QString("  (a name from another branch: %1)")
                     .arg(m_f.view.confirmAnswer ? "confirms" : "cancels"));
         const QString divergence =
-            command("remove", kCantRemove, [this] { m_f.browser.removeItem(); }, expect);
+            command("remove", Titles::cantRemove(), [this] { m_f.browser.removeItem(); }, expect);
         if (!divergence.isEmpty())
             return divergence;
         const qsizetype questions = m_f.view.confirmQuestions.size() - asked;
@@ -415,7 +415,7 @@ private:
         const bool failed = m_f.view.failures.size() > before;
         if (failed) {
             const QString title = m_f.view.failures.last().title;
-            if (title != (undo ? kCantUndo : kCantRedo))
+            if (title != (undo ? Titles::cantUndo() : Titles::cantRedo()))
                 return "undo or redo reported under \"" + title + '"';
             if (now2 != m_model)
                 return "a failed undo or redo changed the tree";
@@ -552,7 +552,7 @@ private:
         if (wasAsked) {
             ++m_questions;
             log(QString("  asked, answered %1").arg(int(answer)));
-            if (m_f.view.staleQuestions.last().title != kCantUpdate)
+            if (m_f.view.staleQuestions.last().title != Titles::cantUpdate())
                 return "the question came under \"" + m_f.view.staleQuestions.last().title + '"';
         }
         if (wasAsked && answer != StaleAnswer::Overwrite) {
@@ -571,7 +571,7 @@ private:
         }
         ++(m_f.view.failures.size() > before ? m_refusedCommands : m_doneCommands);
         if (m_f.view.failures.size() > before) {
-            if (m_f.view.failures.last().title != kCantUpdate)
+            if (m_f.view.failures.last().title != Titles::cantUpdate())
                 return "update reported under \"" + m_f.view.failures.last().title + '"';
             if (now != m_model)
                 return "update failed yet changed the tree";
@@ -689,7 +689,7 @@ private:
         // The list may still show an entry another writer removed since (until the disk is
         // followed): opening it then fails, under its title, changing nothing.
         const bool there = m_model.contains(k) && m_model.value(k) != kFolder;
-        const QString divergence = command("open", kCantOpenNode, [this] { m_f.browser.openEntry(); },
+        const QString divergence = command("open", Titles::cantOpenNode(), [this] { m_f.browser.openEntry(); },
                                            Expect{there, m_model});
         if (!divergence.isEmpty() || m_f.view.failures.size() > before)
             return divergence;

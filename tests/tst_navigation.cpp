@@ -251,7 +251,7 @@ private slots:
         f.browser.setLvap(true);
         f.browser.setTargetText("/some/notes.txt");
         f.browser.refreshLink();
-        QCOMPARE(f.shownValue(), kUsingAssociatedProgram);
+        QCOMPARE(f.shownValue(), usingAssociatedProgram());
         QCOMPARE(f.launcher.launched.size(), 1);
         QCOMPARE(f.launcher.launched.first().text, QStringLiteral("Start /some/notes.txt"));
     }

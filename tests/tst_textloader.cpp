@@ -86,7 +86,7 @@ private slots:
         Loader l;
         l.value.text = "before";
         QVERIFY(l.load("/no/such/file.txt", true));
-        QCOMPARE(l.text(), kUsingAssociatedProgram);
+        QCOMPARE(l.text(), usingAssociatedProgram());
         QCOMPARE(l.launchedTexts(), QStringList{"Start /no/such/file.txt"});
         QCOMPARE(l.launcher.launched.first().form, CommandLine::Form::Start);
         QCOMPARE(l.launcher.launched.first().subject, QStringLiteral("/no/such/file.txt"));
@@ -146,7 +146,7 @@ private slots:
         }
         QVERIFY(l.launcher.launched.isEmpty());
         QVERIFY2(failure.contains(why) && failure.contains(path), qPrintable(failure));
-        QVERIFY(l.text() != kUsingAssociatedProgram && l.text() != kLoadTimeout);
+        QVERIFY(l.text() != usingAssociatedProgram() && l.text() != loadTimeout());
     }
 
     void missingFileFailsWithNothingLoaded()
@@ -178,7 +178,7 @@ private slots:
         l.clock.after = takes;
         QVERIFY(l.load(path));
         if (timeout) {
-            QCOMPARE(l.text(), kLoadTimeout);
+            QCOMPARE(l.text(), loadTimeout());
             QCOMPARE(l.launchedTexts(), QStringList{"Start " + path});
         } else {
             QCOMPARE(l.text(), QStringLiteral("a\r\nb\r\nc\r\n"));
@@ -207,7 +207,7 @@ private slots:
         Loader l;
         l.clock.step = 0.01;
         QVERIFY(l.load("/dev/zero"));
-        QCOMPARE(l.text(), kLoadTimeout);
+        QCOMPARE(l.text(), loadTimeout());
         QCOMPARE(l.launchedTexts(), QStringList{"Start /dev/zero"});
     }
 
@@ -300,7 +300,7 @@ private slots:
         Loader l;
         l.clock.step = 6.0; // the first wait already finds the limit passed
         QVERIFY(l.load(fifo));
-        QCOMPARE(l.text(), kLoadTimeout);
+        QCOMPARE(l.text(), loadTimeout());
         QCOMPARE(l.launchedTexts(), QStringList{"Start " + fifo});
 #endif
     }

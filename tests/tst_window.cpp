@@ -43,13 +43,6 @@ namespace {
 // Nothing cut off, as Qt itself measures the control: an option's or check box's own size hint
 // (its indicator and caption at its font); a push button's caption text, whose size hint holds
 // a style minimum wider than these buttons.
-bool captionFits(QAbstractButton* button)
-{
-    const QSize needed = qobject_cast<QPushButton*>(button)
-                             ? button->fontMetrics().size(Qt::TextShowMnemonic, button->text())
-                             : button->sizeHint();
-    return needed.width() <= button->width() && needed.height() <= button->height();
-}
 
 } // namespace
 

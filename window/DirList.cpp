@@ -120,7 +120,7 @@ void DirList::setPath(const QString& path, const QStringList& branches)
         item->setData(kDepthRole, depth);
         item->setToolTip(full);
         item->setData(Qt::AccessibleDescriptionRole,
-                      QStringLiteral("Level %1, %2").arg(depth + 1).arg(full));
+                      DirList::tr("Level %1, %2").arg(depth + 1).arg(full));
         return item;
     };
     const QStringList chain = pathChain(path);

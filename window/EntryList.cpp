@@ -24,7 +24,7 @@ public:
             const QString original = conflictOriginal(name);
             if (original.isEmpty())
                 return joinPath(folder, name);
-            return QStringLiteral("%1\nA sync tool's conflict copy of %2")
+            return EntryList::tr("%1\nA sync tool's conflict copy of %2")
                 .arg(joinPath(folder, name), original);
         }
         return QStringListModel::data(index, role);

@@ -10,9 +10,9 @@ namespace {
 QString disabledReason(EntryKind kind)
 {
     if (kind == EntryKind::PortLink)
-        return QStringLiteral("Port link entries open only when the port-check tool Kelvorn.exe "
-                              "lies beside the program.");
-    return QStringLiteral("The window offers %1 entries disabled, so they are not opened.")
+        return FindResults::tr("Port link entries open only when the port-check tool Kelvorn.exe "
+                               "lies beside the program.");
+    return FindResults::tr("The window offers %1 entries disabled, so they are not opened.")
         .arg(kindCaption(kind));
 }
 
@@ -84,7 +84,7 @@ QVariant FindResults::data(const QModelIndex& index, int role) const
     } else if (role == Qt::AccessibleTextRole && index.column() == NameColumn &&
                !isChoosable(index.row())) {
         // Said, since assistive tools are not told a row's disabled state.
-        return entry.name + QStringLiteral(", unavailable");
+        return entry.name + FindResults::tr(", unavailable");
     }
     return {};
 }

@@ -87,18 +87,18 @@ void ResultView::keyPressEvent(QKeyEvent* event)
 FindWindow::FindWindow(const QString& root, QWidget* parent) : QDialog(parent), m_root(root)
 {
     setObjectName(QStringLiteral("Find"));
-    setWindowTitle(QStringLiteral("Find"));
+    setWindowTitle(tr("Find"));
     resize(640, 360);
 
     m_text = new QLineEdit(this);
     m_text->setObjectName(QStringLiteral("FindText"));
-    m_text->setAccessibleName(QStringLiteral("Find"));
-    m_text->setPlaceholderText(QStringLiteral("Part of a name"));
-    auto* label = new QLabel(QStringLiteral("&Find:"), this);
+    m_text->setAccessibleName(tr("Find"));
+    m_text->setPlaceholderText(tr("Part of a name"));
+    auto* label = new QLabel(tr("&Find:"), this);
     label->setBuddy(m_text);
-    m_values = new QCheckBox(QStringLiteral("Search &values too"), this);
+    m_values = new QCheckBox(tr("Search &values too"), this);
     m_values->setObjectName(QStringLiteral("FindValues"));
-    m_values->setAccessibleName(QStringLiteral("Search values too"));
+    m_values->setAccessibleName(tr("Search values too"));
     m_results = new FindResults(m_search, root, this);
     m_view = new ResultView(this);
     m_view->setObjectName(QStringLiteral("FindResults"));
@@ -114,7 +114,7 @@ FindWindow::FindWindow(const QString& root, QWidget* parent) : QDialog(parent), 
     // How many results there are, said and shown: the list's name and a live label.
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("FindCount"));
-    auto* resultsLabel = new QLabel(QStringLiteral("&Results:"), this);
+    auto* resultsLabel = new QLabel(tr("&Results:"), this);
     resultsLabel->setBuddy(m_view);
     auto* counted = new QHBoxLayout;
     counted->addWidget(resultsLabel);
@@ -298,12 +298,11 @@ void FindWindow::searchSlice()
 void FindWindow::showCount()
 {
     const int rows = m_results->rowCount();
-    const QString count =
-        rows == 1 ? QStringLiteral("1 result") : QStringLiteral("%1 results").arg(rows);
+    const QString count = rows == 1 ? tr("1 result") : tr("%1 results").arg(rows);
     if (m_count->text() == count)
         return;
     m_count->setText(count);
-    m_view->setAccessibleName(QStringLiteral("Results, %1").arg(count));
+    m_view->setAccessibleName(tr("Results, %1").arg(count));
 }
 
 void FindWindow::choose(int row)

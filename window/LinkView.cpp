@@ -430,9 +430,9 @@ void LinkView::copySelection()
     // A whole gigabyte log would take gigabytes twice over, here and in whatever it is pasted
     // into: the copy stops at a bound, and says so rather than leave the user to find it short.
     if (cut) {
-        QMessageBox::information(this, QStringLiteral("Copy"),
-                                 QStringLiteral("The selection is longer than %1 Mi characters; "
-                                                "its first %1 Mi characters were copied.")
+        QMessageBox::information(this, tr("Copy"),
+                                 tr("The selection is longer than %1 Mi characters; "
+                                    "its first %1 Mi characters were copied.")
                                      .arg(kMaxCopyCharacters >> 20));
     }
 }

@@ -86,17 +86,6 @@ namespace {
 // a line should show, and nothing for a core to notice.
 constexpr int kRunFollowMs = 15;
 
-// Each caption's access key: the letter Alt goes with, unique in the window. The caption reads
-// the same; the letter is only underlined.
-QString withAccessKey(const QString& caption, QChar key)
-{
-    QString marked = caption;
-    const qsizetype at = marked.indexOf(key, 0, Qt::CaseInsensitive);
-    if (at >= 0)
-        marked.insert(at, u'&');
-    return marked;
-}
-
 } // namespace
 
 class Window::Placer
@@ -149,31 +138,29 @@ void Window::buildControls()
 
 void Window::makeControls(Placer& placer)
 {
-    placer.make<Frame>(placeOf("Frame1"), withAccessKey(QStringLiteral("Database"), u'D'));
+    placer.make<Frame>(placeOf("Frame1"), tr("&Database"));
     m_dir = placer.make<DirList>(placeOf("Dir"));
     m_fn = placer.make<QLineEdit>(placeOf("FN"));
     m_file = placer.make<EntryList>(placeOf("File"));
 
-    placer.make<Frame>(placeOf("Frame2"), withAccessKey(QStringLiteral("Add/Remove"), u'm'));
-    m_add = placer.make<QPushButton>(placeOf("Add"), QStringLiteral("&Add"));
-    m_remove = placer.make<QPushButton>(placeOf("Remove"), QStringLiteral("&Remove"));
+    placer.make<Frame>(placeOf("Frame2"), tr("Add/Re&move"));
+    m_add = placer.make<QPushButton>(placeOf("Add"), tr("&Add"));
+    m_remove = placer.make<QPushButton>(placeOf("Remove"), tr("&Remove"));
     // The kind options are a group of their own, which assistive tools name.
-    m_kindBox = placer.make<OptionGroup>(placeOf("Kinds"), QStringLiteral("Kind"));
+    m_kindBox = placer.make<OptionGroup>(placeOf("Kinds"), tr("Kind"));
     m_kindGroup = new QButtonGroup(this);
     m_kindGroup->setExclusive(true);
     for (const KindOption& option : kKindOptions) {
         const int i = kindIndex(option.kind);
-        m_kinds[i] = placer.make<QRadioButton>(
-            *findPlace(option.name),
-            withAccessKey(kindCaption(option.kind), QLatin1Char(option.accessKey)));
+        m_kinds[i] = placer.make<QRadioButton>(*findPlace(option.name), tr(option.caption));
         m_kindGroup->addButton(m_kinds[i], i);
     }
 
-    placer.make<Frame>(placeOf("Frame3"), withAccessKey(QStringLiteral("Node"), u'N'));
+    placer.make<Frame>(placeOf("Frame3"), tr("&Node"));
     // Made before the buttons beside it, which then draw over the pixel of border they share.
     m_yValue = placer.make<QLineEdit>(placeOf("yValue"));
-    m_update = placer.make<QPushButton>(placeOf("Update"), QStringLiteral("&Update"));
-    m_freshen = placer.make<QPushButton>(placeOf("Freshen"), QStringLiteral("R&efresh"));
+    m_update = placer.make<QPushButton>(placeOf("Update"), tr("&Update"));
+    m_freshen = placer.make<QPushButton>(placeOf("Freshen"), tr("R&efresh"));
     m_xValue = placer.make<QPlainTextEdit>(placeOf("xValue"));
     m_xValue->setLineWrapMode(QPlainTextEdit::NoWrap);
     // A tab character is no value's content: Tab moves on, as in every other box.
@@ -185,8 +172,7 @@ void Window::makeControls(Placer& placer)
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }
-    m_lvap =
-        placer.make<QCheckBox>(placeOf("LVAP"), QStringLiteral("&Load via associated program"));
+    m_lvap = placer.make<QCheckBox>(placeOf("LVAP"), tr("&Load via associated program"));
 }
 
 // Text is never drawn smaller than the desktop's font: the whole layout grows by the factor that
@@ -229,12 +215,12 @@ void Window::fitToDesktopFont(qreal dpi)
 // Accessible names are the captions, or what a box holds where it has none.
 void Window::describeControls()
 {
-    m_dir->setAccessibleName(QStringLiteral("Branches"));
-    m_fn->setAccessibleName(QStringLiteral("Name"));
-    m_file->setAccessibleName(QStringLiteral("Entries"));
-    m_yValue->setAccessibleName(QStringLiteral("Target"));
-    m_xValue->setAccessibleName(QStringLiteral("Value"));
-    m_linkView->setAccessibleName(QStringLiteral("Value"));
+    m_dir->setAccessibleName(tr("Branches"));
+    m_fn->setAccessibleName(tr("Name"));
+    m_file->setAccessibleName(tr("Entries"));
+    m_yValue->setAccessibleName(tr("Target"));
+    m_xValue->setAccessibleName(tr("Value"));
+    m_linkView->setAccessibleName(tr("Value"));
     for (QAbstractButton* button : captionedButtons())
         button->setAccessibleName(QString(button->text()).remove(u'&'));
 }
@@ -330,21 +316,20 @@ QAction* Window::makeCommand(const char* name, const QString& caption,
 // keys are the desktop's own for save, refresh, find, undo and redo.
 void Window::makeCommands()
 {
-    m_addAction = makeCommand("Add", QStringLiteral("&Add"), {},
-                              [this] { run([&] { m_browser->addItem(); }); });
+    m_addAction =
+        makeCommand("Add", tr("&Add"), {}, [this] { run([&] { m_browser->addItem(); }); });
     showOnButton(m_addAction, m_add);
-    m_removeAction = makeCommand("Remove", QStringLiteral("&Remove"), {},
-                                 [this] { run([&] { m_browser->removeItem(); }); });
+    m_removeAction =
+        makeCommand("Remove", tr("&Remove"), {}, [this] { run([&] { m_browser->removeItem(); }); });
     showOnButton(m_removeAction, m_remove);
-    m_updateAction = makeCommand("Update", QStringLiteral("&Update"),
-                                 QKeySequence::keyBindings(QKeySequence::Save),
-                                 [this] { run([&] { m_browser->saveEntry(); }); });
+    m_updateAction =
+        makeCommand("Update", tr("&Update"), QKeySequence::keyBindings(QKeySequence::Save),
+                    [this] { run([&] { m_browser->saveEntry(); }); });
     m_updateAction->setToolTip(
-        QStringLiteral("Update (%1)")
-            .arg(m_updateAction->shortcut().toString(QKeySequence::NativeText)));
+        tr("Update (%1)").arg(m_updateAction->shortcut().toString(QKeySequence::NativeText)));
     showOnButton(m_updateAction, m_update);
     // While a command runs, the button stops it (and its key, which presses it).
-    m_refreshAction = makeCommand("Refresh", QStringLiteral("R&efresh"),
+    m_refreshAction = makeCommand("Refresh", tr("R&efresh"),
                                   QKeySequence::keyBindings(QKeySequence::Refresh), [this] {
                                       if (m_browser->state().running)
                                           run([&] { m_browser->stopRun(); });
@@ -352,23 +337,19 @@ void Window::makeCommands()
                                           run([&] { m_browser->refreshLink(); }, true);
                                   });
     m_refreshAction->setToolTip(
-        QStringLiteral("Refresh (%1)")
-            .arg(m_refreshAction->shortcut().toString(QKeySequence::NativeText)));
+        tr("Refresh (%1)").arg(m_refreshAction->shortcut().toString(QKeySequence::NativeText)));
     showOnButton(m_refreshAction, m_freshen);
-    m_stopAction = makeCommand("Stop", QStringLiteral("&Stop"),
-                               QKeySequence::keyBindings(QKeySequence::Cancel),
+    m_stopAction = makeCommand("Stop", tr("&Stop"), QKeySequence::keyBindings(QKeySequence::Cancel),
                                [this] { run([&] { m_browser->stopRun(); }); });
     m_stopAction->setEnabled(false);
     m_findAction =
-        makeCommand("Find", QStringLiteral("&Find..."),
-                    QKeySequence::keyBindings(QKeySequence::Find), [this] { openFind(); });
+        makeCommand("Find", tr("&Find..."), QKeySequence::keyBindings(QKeySequence::Find),
+                    [this] { openFind(); });
     // In a text box these keys are the box's own undo: an editable box takes them first.
-    m_undoAction =
-        makeCommand("Undo", QStringLiteral("&Undo"), QKeySequence::keyBindings(QKeySequence::Undo),
-                    [this] { undoOrRedo(true); });
-    m_redoAction =
-        makeCommand("Redo", QStringLiteral("&Redo"), QKeySequence::keyBindings(QKeySequence::Redo),
-                    [this] { undoOrRedo(false); });
+    m_undoAction = makeCommand("Undo", tr("&Undo"), QKeySequence::keyBindings(QKeySequence::Undo),
+                               [this] { undoOrRedo(true); });
+    m_redoAction = makeCommand("Redo", tr("&Redo"), QKeySequence::keyBindings(QKeySequence::Redo),
+                               [this] { undoOrRedo(false); });
 }
 
 void Window::undoOrRedo(bool undo)
@@ -535,7 +516,7 @@ void Window::showRunning()
     const bool running = m_browser->state().running;
     if (running == m_runTimer->isActive())
         return;
-    m_refreshAction->setText(running ? QStringLiteral("&Stop") : QStringLiteral("R&efresh"));
+    m_refreshAction->setText(running ? tr("&Stop") : tr("R&efresh"));
     m_stopAction->setEnabled(running);
     m_linkView->setGrowing(running);
     if (running)
@@ -556,7 +537,7 @@ void Window::showOpened()
     const BrowserState& s = m_browser->state();
     QString said = place;
     if (s.running)
-        said = QStringLiteral("%1 \u2014 a command runs; Escape stops it").arg(place);
+        said = tr("%1 \u2014 a command runs; Escape stops it").arg(place);
     else if (!s.xValueNote.isEmpty())
         said = QStringLiteral("%1 \u2014 %2").arg(place, s.xValueNote);
     // Said aloud where the view is listened to: a run starting, stopped or ended. The setter
@@ -703,25 +684,22 @@ SaveWhereAnswer Window::askSaveWhere(const SaveWhereQuestion& question)
     if (saveWhereSeam)
         return saveWhereSeam(question);
     const QString text =
-        question.openedGone
-            ? QStringLiteral("The text was opened from %1, whose branch is gone. Save it here?")
-                  .arg(question.opened)
-            : QStringLiteral("The text was opened from %1, and another branch is shown. Where "
-                             "should it be saved?")
-                  .arg(question.opened);
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Update"), text, QMessageBox::NoButton,
-                    this);
-    box.setInformativeText(
-        question.replacesHere
-            ? QStringLiteral("Saving here replaces %1.").arg(question.here)
-            : QStringLiteral("Saving here makes a new entry, %1.").arg(question.here));
+        question.openedGone ? tr("The text was opened from %1, whose branch is gone. Save it here?")
+                                  .arg(question.opened)
+                            : tr("The text was opened from %1, and another branch is shown. Where "
+                                 "should it be saved?")
+                                  .arg(question.opened);
+    QMessageBox box(QMessageBox::Question, Titles::update(), text, QMessageBox::NoButton, this);
+    box.setInformativeText(question.replacesHere
+                               ? tr("Saving here replaces %1.").arg(question.here)
+                               : tr("Saving here makes a new entry, %1.").arg(question.here));
     QPushButton* there = nullptr;
     if (!question.openedGone)
-        there = box.addButton(QStringLiteral("Save &there, in %1").arg(question.opened),
-                              QMessageBox::AcceptRole);
+        there =
+            box.addButton(tr("Save &there, in %1").arg(question.opened), QMessageBox::AcceptRole);
     QPushButton* here =
-        box.addButton(question.replacesHere ? QStringLiteral("&Replace %1").arg(question.here)
-                                            : QStringLiteral("Save &here as %1").arg(question.here),
+        box.addButton(question.replacesHere ? tr("&Replace %1").arg(question.here)
+                                            : tr("Save &here as %1").arg(question.here),
                       QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
@@ -751,11 +729,11 @@ StaleAnswer Window::askStaleEntry(const QString& description, const QString& tit
     if (staleEntrySeam)
         return staleEntrySeam(description, title);
     QMessageBox box(QMessageBox::Warning, title, description, QMessageBox::NoButton, this);
-    box.setInformativeText(QStringLiteral(
-        "Overwrite saves what this window shows over it. Reload shows what is on disk and drops "
-        "what you typed. Cancel writes nothing and keeps your text."));
-    QPushButton* overwrite = box.addButton(QStringLiteral("&Overwrite"), QMessageBox::AcceptRole);
-    QPushButton* reload = box.addButton(QStringLiteral("&Reload"), QMessageBox::DestructiveRole);
+    box.setInformativeText(
+        tr("Overwrite saves what this window shows over it. Reload shows what is on disk and drops "
+           "what you typed. Cancel writes nothing and keeps your text."));
+    QPushButton* overwrite = box.addButton(tr("&Overwrite"), QMessageBox::AcceptRole);
+    QPushButton* reload = box.addButton(tr("&Reload"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
@@ -773,8 +751,8 @@ UnsavedAnswer Window::askUnsavedText(const QString& description, const QString& 
         return unsavedTextSeam(description, title);
     QMessageBox box(QMessageBox::Warning, title, description,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setInformativeText(QStringLiteral("Save writes them now, as Update does. Discard drops "
-                                          "them. Cancel keeps them and stays where you are."));
+    box.setInformativeText(tr("Save writes them now, as Update does. Discard drops "
+                              "them. Cancel keeps them and stays where you are."));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     const int answer = askInBox(box);
@@ -790,8 +768,8 @@ bool Window::confirmCreateDatabase(const QString& path)
     if (createDatabaseSeam)
         return createDatabaseSeam(path);
     QMessageBox box(QMessageBox::Question, QStringLiteral("Zorbelt"),
-                    QStringLiteral("The catalogue folder %1 does not exist.\n\nCreate it now? "
-                                   "No ends the program.")
+                    tr("The catalogue folder %1 does not exist.\n\nCreate it now? "
+                       "No ends the program.")
                         .arg(path),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::Yes);

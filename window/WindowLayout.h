@@ -73,22 +73,24 @@ consteval const ControlPlace& placeOf(std::string_view name)
     return *place;
 }
 
-/// Each kind's option, in the order of the kinds: its object name and the letter Alt goes with.
+/// Each kind's option, in the order of the kinds: its object name and its caption with the
+/// letter Alt goes with (translated where it is shown, the key within the translation).
 struct KindOption
 {
     EntryKind kind;
     const char* name;
-    char accessKey;
+    const char* caption;
 };
 
 inline constexpr std::array<KindOption, kKinds.size()> kKindOptions = {{
-    {EntryKind::Branch, "Branch", 'B'},
-    {EntryKind::ValueNode, "ValueNode", 'V'},
-    {EntryKind::FileLink, "FileLink", 'F'},
-    {EntryKind::EXELink, "EXELink", 'O'},
-    {EntryKind::RegistryLink, "RegistryLink", 'g'},
-    {EntryKind::DeviceLink, "DeviceLink", 'i'},
-    {EntryKind::PortLink, "PortLink", 'P'},
+    {EntryKind::Branch, "Branch", QT_TRANSLATE_NOOP("zorbelt::Window", "&Branch")},
+    {EntryKind::ValueNode, "ValueNode", QT_TRANSLATE_NOOP("zorbelt::Window", "&Value node")},
+    {EntryKind::FileLink, "FileLink", QT_TRANSLATE_NOOP("zorbelt::Window", "&File link")},
+    {EntryKind::EXELink, "EXELink", QT_TRANSLATE_NOOP("zorbelt::Window", "D&OS link")},
+    {EntryKind::RegistryLink, "RegistryLink",
+     QT_TRANSLATE_NOOP("zorbelt::Window", "Re&gistry link")},
+    {EntryKind::DeviceLink, "DeviceLink", QT_TRANSLATE_NOOP("zorbelt::Window", "Dev&ice link")},
+    {EntryKind::PortLink, "PortLink", QT_TRANSLATE_NOOP("zorbelt::Window", "&Port link")},
 }};
 static_assert(std::all_of(kKindOptions.begin(), kKindOptions.end(),
                           [](const KindOption& option) { return findPlace(option.name); }),

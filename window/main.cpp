@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Host.h"
 #include "store/Locations.h"
+#include "window/Translations.h"
 #include "window/Window.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     QApplication app(argc, argv);
+    zorbelt::installTranslations();
     // Everything the window reaches outside itself is made here and lent to it.
     zorbelt::Host host(zorbelt::programDirectory());
     zorbelt::Window window(host.services());

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -24,6 +25,15 @@ T* controlOf(QWidget* window, const char* name)
 }
 
 /// The row of a list whose text, blanks aside, is text.
+/// Whether a button's caption has the room it needs, its access key's mark taking none.
+inline bool captionFits(QAbstractButton* button)
+{
+    const QSize needed = qobject_cast<QPushButton*>(button)
+                             ? button->fontMetrics().size(Qt::TextShowMnemonic, button->text())
+                             : button->sizeHint();
+    return needed.width() <= button->width() && needed.height() <= button->height();
+}
+
 inline QModelIndex indexOf(QAbstractItemView* view, const QString& text)
 {
     const QAbstractItemModel* model = view->model();

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window in German, as a desktop set to German shows it: the program's texts and Qt's own
+// buttons translated, every access key still unique and every caption fitting; the program's
+// name and the words of the file format as they are.
+#include "tests/support/WindowTest.h"
+#include "window/Frame.h"
+#include "window/Translations.h"
+
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSet>
+
+using namespace zorbelt;
+using namespace zorbelt::test;
+
+class TestTranslations : public WindowTest
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(installTranslations(QLocale(QLocale::German, QLocale::Germany))); }
+
+    void init()
+    {
+        m_catalogue = std::make_unique<Catalogue>("prog");
+        m_catalogue->put("Shopping.Node", "Apples\r\n");
+        m_catalogue->put("Empty.Node", "");
+        startWindow();
+    }
+    void cleanup() { closeWindow(); }
+
+    void theWindowSpeaksGerman()
+    {
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Zorbelt"));
+        QCOMPARE(control<QPushButton>("Add")->text(), QStringLiteral("&Hinzufügen"));
+        QCOMPARE(control<QRadioButton>("Branch")->text(), QStringLiteral("Zwe&ig"));
+        QCOMPARE(control<QPushButton>("Update")->toolTip(), QStringLiteral("Aktualisieren (Strg+S)"));
+        QStringList keys;
+        for (QAbstractButton* button : m_window->findChildren<QAbstractButton*>()) {
+            keys.append(QKeySequence::mnemonic(button->text()).toString());
+            QVERIFY2(captionFits(button), qPrintable(button->text()));
+        }
+        for (Frame* frame : m_window->findChildren<Frame*>())
+            keys.append(QKeySequence::mnemonic(frame->title()).toString());
+        QCOMPARE(keys.size(), 15);
+        QVERIFY(!keys.contains(QString()));
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+    }
+
+    // A message's title is the program's, in German; the placeholder of an empty entry is a word
+    // of the file format and stays as it is.
+    void messagesInGermanFileWordsAsTheyAre()
+    {
+        QTest::keyClicks(control<QLineEdit>("FN"), "Shopping");
+        click("Add");
+        QCOMPARE(m_reports.size(), 1);
+        QCOMPARE(m_reports.first().title, QStringLiteral("Hinzufügen nicht möglich!"));
+        openEntry("Empty.Node");
+        QCOMPARE(shownValueText(m_window.get()), QStringLiteral("[Empty]\n"));
+    }
+
+    // Qt's own buttons come in German, each with its access key.
+    void questionsUseQtsGermanButtons()
+    {
+        m_window->unsavedTextSeam = nullptr;
+        openEntry("Shopping.Node");
+        QTest::keyClicks(control<QPlainTextEdit>("xValue"), "Plums");
+        QStringList captions;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (QAbstractButton* button : box->buttons())
+                captions.append(button->text());
+            box->reject();
+        });
+        click("FileLink");
+        captions.sort();
+        QCOMPARE(captions, (QStringList{"&Abbrechen", "&Speichern", "&Verwerfen"}));
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
