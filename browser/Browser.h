@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "browser/BranchLists.h"
 #include "browser/BrowserState.h"
 #include "browser/BrowserView.h"
+#include "browser/DiskFollow.h"
+#include "browser/EditSession.h"
 #include "browser/History.h"
 #include "links/CommandRun.h"
 #include "links/FileLoad.h"
@@ -43,7 +46,10 @@ public:
 /// @brief The state behind the window and the commands that change it; knows no toolkit.
 ///
 /// Each window event becomes one call here. The browser changes BrowserState and tells the view
-/// which fields to show; failures of the commands reach the user through the view.
+/// which fields to show; failures of the commands reach the user through the view. It runs the
+/// commands over three parts of its own: BranchLists (moving and listing), EditSession (the
+/// entry opened and the text typed for it) and DiskFollow (what others may change, and what
+/// they did).
 class Browser
 {
     Q_DECLARE_TR_FUNCTIONS(Browser)
@@ -99,16 +105,13 @@ public:
 
     /// The branch the name box's name belongs to: the one shown when it was chosen, typed or
     /// made. Moving to another branch leaves it.
-    const QString& nameFolder() const { return m_nameFolder; }
+    const QString& nameFolder() const { return m_session.nameFolder; }
     /// The name box holds a name that got there while another branch was shown: Remove asks
     /// first, and a save asks where.
-    bool nameCarriedOver() const
-    {
-        return !m_state.fnText.isEmpty() && m_nameFolder != m_state.fileFolder;
-    }
+    bool nameCarriedOver() const { return m_session.nameCarriedOver(); }
 
     /// Whether the value or target box holds text the user typed and did not save with Update.
-    bool hasTypedText() const { return m_state.xValueEdited || m_state.yValueEdited; }
+    bool hasTypedText() const { return m_session.hasTypedText(); }
     /// Opening an entry, choosing a kind or closing the window drops typed text: before any of
     /// them the window calls this, and the user says whether to save it first (under the name it
     /// was typed for), drop it, or stay. True when the action may go on. After Cancel, or a save
@@ -127,37 +130,13 @@ public:
     /// reports.
     void followDisk();
 
-    // What the user types goes straight into the state; nothing runs. Typed text belongs to the
-    // name the box held when it was typed, or to a name typed after it.
-    // A typed name is a name in the branch shown: it re-aims the text there.
-    void setNameText(const QString& text)
-    {
-        m_state.fnText = text;
-        m_nameFolder = m_state.fileFolder;
-        if (hasTypedText())
-            m_typedFor = {text, m_nameFolder};
-    }
-    void setTargetText(const QString& text)
-    {
-        m_state.yValueText = text;
-        m_state.yValueEdited = true;
-        m_typedFor = {m_state.fnText, m_nameFolder};
-    }
-    void setValueText(const QString& text)
-    {
-        m_state.xValueText = text;
-        m_state.xValueLines.reset();
-        m_state.xValueNote.clear();
-        m_state.xValueEdited = true;
-        m_typedFor = {m_state.fnText, m_nameFolder};
-    }
+    // What the user types goes straight into the state; nothing runs (see EditSession).
+    void setNameText(const QString& text) { m_session.setNameText(text); }
+    void setTargetText(const QString& text) { m_session.setTargetText(text); }
+    void setValueText(const QString& text) { m_session.setValueText(text); }
     void setLvap(bool on) { m_state.lvap = on; }
 
 private:
-    void setFileFolder(const QString& folder);
-    void setFilePattern(const QString& pattern);
-    void rereadFileList();
-    void rereadBranches();
     /// Sets the name box, as a name in the branch shown.
     void setNameBox(const QString& text);
     /// Empties a box and forgets that the user typed into it.
@@ -190,69 +169,28 @@ private:
     void showWhere(const Step& step, bool stands);
     void resolveIntoBox(const LinkRequest& request);
     void followLinkFile();
-    bool showsFollowedFile() const;
-    void followOpenedEntry();
     /// Puts an entry's items into the value box, one per line; none shows the placeholder.
     void showValueItems(QStringList items);
     QString entryPath() const;
+    /// The boxes hold the entry at path now (nothing, when empty): the caption names it.
+    void showsEntry(const QString& path);
+    void showRun();
+    void endRun();
+    void endLoad();
 
     BrowserView& m_view;
     LinkServices m_services;
     QString m_root;
     BrowserState m_state;
-    /// The entries that the reading of a new branch found for the pattern shown then, kept
-    /// for the entry list that follows it in the same change: one reading of a large folder
-    /// serves both lists.
-    struct ListedEntries
-    {
-        QString folder;
-        QString pattern;
-        QStringList names;
-    };
-    std::optional<ListedEntries> m_listedEntries;
-    /// The entry last opened, added, saved or put back by an undo, and the encoding its file is in:
-    /// a save of it keeps that encoding; any other entry is written in the host's.
-    struct OpenedEntry
-    {
-        QString path;
-        TextEncoding encoding = kHostEncoding;
-        FileStamp seen; ///< the file as last read or written here
-        /// Its bytes then, where known: what an Update replaces, kept for its undo without
-        /// reading the entry again.
-        std::optional<QByteArray> bytes;
-    };
-    OpenedEntry m_opened;
-    /// The boxes hold the entry at path now (nothing, when empty): the caption names it.
-    void showsEntry(const QString& path);
-    /// The entry the boxes hold, as the caption names it.
-    QString m_shownEntry;
-    /// The folder the name box's name belongs to: the branch shown when it got there.
-    QString m_nameFolder;
+    BranchLists m_lists{m_state, m_view};
+    EditSession m_session{m_state};
     History m_history;
-    /// The file a file link's lines are read from, while the value box shows them.
-    QString m_followedFile;
+    DiskFollow m_follow{m_state, m_session, m_root};
     /// The command running beside the window, while one does.
     std::unique_ptr<CommandRun> m_run;
     /// The file link's load going on beside the window, while one does, and its file.
     std::unique_ptr<FileLoad> m_load;
     QString m_loading;
-    void showRun();
-    void endRun();
-    void endLoad();
-    /// The entry the typed text is for: what the name box held when it was typed, in the folder
-    /// that name belonged to. Choosing another entry in the list does not change it; typing a
-    /// name does.
-    struct TypedFor
-    {
-        QString name;
-        QString folder;
-    };
-    TypedFor m_typedFor;
-    /// What this window last saw of the entry at path: nothing when it never read it.
-    FileStamp seenAt(const QString& path) const
-    {
-        return path == m_opened.path ? m_opened.seen : FileStamp{};
-    }
 };
 
 } // namespace zorbelt

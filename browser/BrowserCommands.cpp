@@ -161,13 +161,14 @@ void Browser::addItem()
             refuseNonPortableName(m_state.fnText);
             // A new entry, whatever stood under its name before: its content is known here, so
             // an Update that follows writes over nothing unseen.
-            m_opened = OpenedEntry{entryPath(), kHostEncoding, createEntry(entryPath()),
-                                   QByteArrayLiteral("[New]\r\n")};
+            m_session.opened =
+                EditSession::OpenedEntry{entryPath(), kHostEncoding, createEntry(entryPath()),
+                                         QByteArrayLiteral("[New]\r\n")};
             m_history.record(Step{.action = Step::Action::EntryMade,
-                                  .path = m_opened.path,
+                                  .path = m_session.opened.path,
                                   .kind = m_state.selectedKind,
-                                  .left = m_opened.seen});
-            rereadFileList();
+                                  .left = m_session.opened.seen});
+            m_lists.rereadFileList();
         } else {
             const QString path = joinPath(m_state.dirPath, m_state.fnText);
             aimedAt = placeOf(path);
@@ -176,7 +177,7 @@ void Browser::addItem()
             createBranch(path);
             m_history.record(
                 Step{.action = Step::Action::BranchMade, .path = path, .kind = EntryKind::Branch});
-            rereadBranches();
+            m_lists.rereadBranches();
         }
     } catch (const Failure& failure) {
         m_view.reportFailure(failure.description(), Titles::cantAdd(), aimedAt);
@@ -220,14 +221,14 @@ void Browser::removeEntry()
                 return;
             deleteEntry(path);
         }
-        rereadFileList();
+        m_lists.rereadFileList();
     } catch (const Failure& failure) {
         m_view.reportFailure(failure.description(), Titles::cantRemove(), placeOf(path));
         return;
     }
-    if (path == m_shownEntry)
+    if (path == m_session.shownEntry)
         showsEntry(QString());
-    m_opened = {};
+    m_session.opened = {};
     setNameBox(QString());
 }
 
@@ -248,7 +249,7 @@ void Browser::removeCurrentBranch()
         // shows a folder that is gone.
         setBranchPath(parentPath(path));
     }
-    m_opened = {};
+    m_session.opened = {};
     setNameBox(QString());
 }
 
@@ -258,17 +259,18 @@ std::optional<QString> Browser::saveFolder(bool& replace)
     if (!nameCarriedOver())
         return m_state.fileFolder;
     const QString here = joinPath(m_state.fileFolder, m_state.fnText);
-    const SaveWhereQuestion question{placeOf(joinPath(m_nameFolder, m_state.fnText)), placeOf(here),
-                                     !QFileInfo(m_nameFolder).isDir(), QFileInfo::exists(here)};
+    const SaveWhereQuestion question{placeOf(joinPath(m_session.nameFolder, m_state.fnText)),
+                                     placeOf(here), !QFileInfo(m_session.nameFolder).isDir(),
+                                     QFileInfo::exists(here)};
     switch (m_view.askSaveWhere(question)) {
     case SaveWhereAnswer::WhereOpened:
         if (question.openedGone)
             return std::nullopt;
-        return m_nameFolder;
+        return m_session.nameFolder;
     case SaveWhereAnswer::Here:
         // The user named this entry: the text is aimed here from now on.
         replace = question.replacesHere;
-        m_nameFolder = m_state.fileFolder;
+        m_session.nameFolder = m_state.fileFolder;
         return m_state.fileFolder;
     case SaveWhereAnswer::Cancel:
         break;
@@ -323,12 +325,13 @@ void Browser::saveEntry()
 
     for (;;) {
         try {
-            const TextEncoding kept = path == m_opened.path ? m_opened.encoding : kHostEncoding;
-            const bool known = path == m_opened.path && m_opened.bytes;
+            const TextEncoding kept =
+                path == m_session.opened.path ? m_session.opened.encoding : kHostEncoding;
+            const bool known = path == m_session.opened.path && m_session.opened.bytes;
             SavedEntry saved = [&] {
                 const std::unique_ptr<FolderLock> lock = lockForSave(path, Titles::update());
-                return saveEntryText(path, text, kept, seenAt(path), overwrite,
-                                     known ? &*m_opened.bytes : nullptr, lock.get());
+                return saveEntryText(path, text, kept, m_session.seenAt(path), overwrite,
+                                     known ? &*m_session.opened.bytes : nullptr, lock.get());
             }();
             if (!saved.previous) {
                 m_history.record(Step{.action = Step::Action::EntryMade,
@@ -343,7 +346,8 @@ void Browser::saveEntry()
                                       .after = saved.bytes,
                                       .left = saved.stamp});
             }
-            m_opened = OpenedEntry{path, saved.encoding, saved.stamp, saved.bytes};
+            m_session.opened =
+                EditSession::OpenedEntry{path, saved.encoding, saved.stamp, saved.bytes};
             showsEntry(path);
             // What the boxes hold is what is on disk now.
             m_state.xValueEdited = false;
@@ -372,26 +376,27 @@ bool Browser::settleTypedText()
     if (!hasTypedText())
         return true;
     const QString chosen = m_state.fnText;
-    const QString chosenFolder = m_nameFolder;
+    const QString chosenFolder = m_session.nameFolder;
     const QString description =
-        m_typedFor.name.isEmpty() ? Browser::tr("The boxes hold changes not saved with Update.")
-                                  : Browser::tr("%1 has changes not saved with Update.")
-                                        .arg(placeOf(joinPath(m_typedFor.folder, m_typedFor.name)));
+        m_session.typedFor.name.isEmpty()
+            ? Browser::tr("The boxes hold changes not saved with Update.")
+            : Browser::tr("%1 has changes not saved with Update.")
+                  .arg(placeOf(joinPath(m_session.typedFor.folder, m_session.typedFor.name)));
     switch (m_view.askUnsavedText(description, Titles::unsavedChanges())) {
     case UnsavedAnswer::Discard:
         return true;
     case UnsavedAnswer::Save:
-        setNameBox(m_typedFor.name);
-        m_nameFolder = m_typedFor.folder;
+        setNameBox(m_session.typedFor.name);
+        m_session.nameFolder = m_session.typedFor.folder;
         saveEntry();
         if (hasTypedText())
             return false; // not saved: it failed, or the user chose to keep it at a question
         setNameBox(chosen);
-        m_nameFolder = chosenFolder;
+        m_session.nameFolder = chosenFolder;
         return true;
     case UnsavedAnswer::Cancel:
-        setNameBox(m_typedFor.name);
-        m_nameFolder = m_typedFor.folder;
+        setNameBox(m_session.typedFor.name);
+        m_session.nameFolder = m_session.typedFor.folder;
         return false;
     }
     return false;

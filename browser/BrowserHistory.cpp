@@ -136,9 +136,9 @@ bool Browser::putAway(Step& step, const QString& title)
                         Browser::tr("&Move to trash")))
         return false;
     step.trashed = moveToTrash(step.path);
-    if (step.path == m_opened.path)
-        m_opened = {};
-    if (step.path == m_shownEntry)
+    if (step.path == m_session.opened.path)
+        m_session.opened = {};
+    if (step.path == m_session.shownEntry)
         showsEntry(QString());
     showWhere(step, false);
     return true;
@@ -163,7 +163,7 @@ bool Browser::bringBack(Step& step, const QString& title)
     step.trashed = {};
     step.left = seenNow(to);
     // What stands there now is what this window put back: an Update over it loses nothing.
-    m_opened = OpenedEntry{to, kHostEncoding, step.left, {}};
+    m_session.opened = EditSession::OpenedEntry{to, kHostEncoding, step.left, {}};
     showWhere(step, true);
     return true;
 }
@@ -179,7 +179,8 @@ bool Browser::writeBack(Step& step, const QByteArray& bytes, const QString& titl
                 return saveEntryBytes(step.path, bytes, step.left, overwrite, nullptr, lock.get());
             }();
             step.left = saved.stamp;
-            m_opened = OpenedEntry{step.path, saved.encoding, saved.stamp, saved.bytes};
+            m_session.opened =
+                EditSession::OpenedEntry{step.path, saved.encoding, saved.stamp, saved.bytes};
             break;
         } catch (const StaleEntry& stale) {
             switch (m_view.askStaleEntry(stale.description(), failureTitle)) {
@@ -195,7 +196,7 @@ bool Browser::writeBack(Step& step, const QByteArray& bytes, const QString& titl
             }
         }
     }
-    const bool shown = step.path == m_shownEntry;
+    const bool shown = step.path == m_session.shownEntry;
     showWhere(step, true);
     // The box that held the entry shows what it holds now.
     if (shown && step.kind == m_state.selectedKind)
@@ -211,9 +212,9 @@ void Browser::showWhere(const Step& step, bool stands)
     if (branch == m_state.dirPath) {
         // The same branch: only what changed in it is read again.
         if (isBranchStep(step))
-            rereadBranches();
+            m_lists.rereadBranches();
         else
-            rereadFileList();
+            m_lists.rereadFileList();
     } else {
         setBranchPath(branch);
     }

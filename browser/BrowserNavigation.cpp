@@ -14,22 +14,10 @@ namespace zorbelt {
 
 void Browser::setBranchPath(const QString& path)
 {
-    if (path == m_state.dirPath)
+    if (!m_lists.moveTo(path))
         return;
-    m_state.dirPath = path;
-    FolderListing listing = listFolder(path, m_state.filePattern);
-    m_state.dirBranches = std::move(listing.branches);
-    m_listedEntries = ListedEntries{path, m_state.filePattern, std::move(listing.entries)};
-    m_view.showField(Field::DirPath);
     changeBranch();
-    // What was read belongs to this change only: a later list reads the folder again.
-    m_listedEntries.reset();
-}
-
-void Browser::rereadBranches()
-{
-    m_state.dirBranches = listBranches(m_state.dirPath);
-    m_view.showField(Field::DirPath);
+    m_lists.forgetReading();
 }
 
 void Browser::changeBranch()
@@ -45,7 +33,7 @@ void Browser::changeBranch()
         m_state.fnCaret = int(m_state.fnText.size());
         m_view.placeCaret();
     }
-    setFileFolder(m_state.dirPath);
+    m_lists.setFileFolder(m_state.dirPath);
 }
 
 void Browser::selectEntry(const QString& name)
@@ -69,7 +57,8 @@ void Browser::openEntryAt(const QString& path)
     try {
         EntryContent content = readEntry(path);
         items = std::move(content.items);
-        m_opened = OpenedEntry{path, content.encoding, std::move(content.stamp), content.bytes};
+        m_session.opened = EditSession::OpenedEntry{path, content.encoding,
+                                                    std::move(content.stamp), content.bytes};
         showsEntry(path);
     } catch (const Failure& failure) {
         m_view.reportFailure(failure.description(), Titles::cantOpenNode(), placeOf(path));
@@ -117,15 +106,15 @@ void Browser::reloadEntry(const QString& path)
         return;
     }
     // Gone: what is on disk is nothing, and the list says so too.
-    m_opened = {};
+    m_session.opened = {};
     showsEntry(QString());
     emptyValueBox();
-    rereadFileList();
+    m_lists.rereadFileList();
 }
 
 void Browser::showsEntry(const QString& path)
 {
-    m_shownEntry = path;
+    m_session.shownEntry = path;
     const QString place = path.isEmpty() ? QString() : placeOf(path);
     if (place == m_state.openedPlace)
         return;
@@ -160,7 +149,7 @@ void Browser::resolveIntoBox(const LinkRequest& request)
     const bool command = request.kind == EntryKind::EXELink || request.kind == EntryKind::PortLink;
     if (command && !request.target.isEmpty()) {
         emptyValueBox();
-        m_followedFile.clear();
+        m_follow.followedFile.clear();
         try {
             m_run = std::make_unique<CommandRun>(request, m_services);
         } catch (const Failure& failure) {
@@ -175,7 +164,7 @@ void Browser::resolveIntoBox(const LinkRequest& request)
     }
     if (request.kind == EntryKind::FileLink && !request.lvap && !request.target.isEmpty()) {
         emptyValueBox();
-        m_followedFile.clear();
+        m_follow.followedFile.clear();
         m_load = std::make_unique<FileLoad>(request.target, m_services);
         m_loading = request.target;
         if (m_load->waitFor(m_services.loadBesideAfterMs)) {
@@ -200,7 +189,7 @@ void Browser::resolveIntoBox(const LinkRequest& request)
     m_state.xValueLines = std::move(value.lines);
     m_state.xValueNote = std::move(value.failure);
     // A file link's lines are the file's as it goes on changing; other kinds show one run.
-    m_followedFile =
+    m_follow.followedFile =
         request.kind == EntryKind::FileLink && m_state.xValueLines ? request.target : QString();
     m_view.showField(Field::Value);
 }
@@ -257,7 +246,7 @@ void Browser::endLoad()
     m_state.xValueLines = std::move(value.lines);
     m_state.xValueNote = failure;
     // A file link's lines are the file's as it goes on changing.
-    m_followedFile = m_state.xValueLines ? m_loading : QString();
+    m_follow.followedFile = m_state.xValueLines ? m_loading : QString();
     const bool wasRunning = m_state.running;
     m_state.running = false;
     m_view.showField(Field::Value);

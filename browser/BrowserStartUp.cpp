@@ -24,7 +24,7 @@ bool Browser::startUp()
     // The port-check tool is looked for the way any entry is: by listing its name.
     m_state.fileFolder = m_services.programDirectory;
     m_state.filePattern = QStringLiteral("Kelvorn.exe");
-    rereadFileList();
+    m_lists.rereadFileList();
     m_state.kindEnabled[kindIndex(EntryKind::PortLink)] = !m_state.fileNames.isEmpty();
     m_view.showField(Field::Kinds);
 
@@ -43,7 +43,7 @@ bool Browser::startUp()
     // tool's pattern would list a large root for a name it never holds.
     m_state.filePattern = kindPattern(EntryKind::ValueNode);
     setBranchPath(m_root);
-    setFileFolder(m_state.dirPath);
+    m_lists.setFileFolder(m_state.dirPath);
     selectKind(EntryKind::ValueNode);
     return true;
 }
@@ -53,7 +53,7 @@ void Browser::selectKind(EntryKind kind)
     stopRun(); // what it shows is the other kind's
     m_state.selectedKind = kind;
     m_view.showField(Field::Kinds);
-    setFilePattern(kindPattern(kind));
+    m_lists.setFilePattern(kindPattern(kind));
 
     const bool branch = kind == EntryKind::Branch;
     const bool link = isLinkKind(kind);
@@ -80,38 +80,10 @@ void Browser::clearFields()
     showsEntry(QString()); // the boxes hold no entry now
 }
 
-void Browser::setFileFolder(const QString& folder)
-{
-    if (folder == m_state.fileFolder)
-        return;
-    m_state.fileFolder = folder;
-    rereadFileList();
-}
-
-void Browser::setFilePattern(const QString& pattern)
-{
-    if (pattern == m_state.filePattern)
-        return;
-    m_state.filePattern = pattern;
-    rereadFileList();
-}
-
-void Browser::rereadFileList()
-{
-    if (m_listedEntries && m_listedEntries->folder == m_state.fileFolder &&
-        m_listedEntries->pattern == m_state.filePattern) {
-        m_state.fileNames = std::move(m_listedEntries->names);
-        m_listedEntries.reset();
-    } else {
-        m_state.fileNames = listEntries(m_state.fileFolder, m_state.filePattern);
-    }
-    m_view.showField(Field::FileList);
-}
-
 void Browser::setNameBox(const QString& text)
 {
     m_state.fnText = text;
-    m_nameFolder = m_state.fileFolder;
+    m_session.nameFolder = m_state.fileFolder;
     m_view.showField(Field::Name);
 }
 

@@ -47,10 +47,10 @@ enum class SaveWhereAnswer
 /// @brief What the browser tells the user before a save whose text came from another branch.
 struct SaveWhereQuestion
 {
-    QString opened;     ///< the entry the text was opened from, as a place in the catalogue
-    QString here;       ///< the same name in the branch shown
-    bool openedGone;    ///< the branch it was opened from is gone: only Here or Cancel
-    bool replacesHere;  ///< an entry of that name stands here, which Here would replace
+    QString opened;    ///< the entry the text was opened from, as a place in the catalogue
+    QString here;      ///< the same name in the branch shown
+    bool openedGone;   ///< the branch it was opened from is gone: only Here or Cancel
+    bool replacesHere; ///< an entry of that name stands here, which Here would replace
 };
 
 /// @brief How the browser reaches the window: it never touches a control itself.

@@ -490,6 +490,25 @@ private slots:
         QVERIFY(f.launcher.launched.isEmpty());
     }
 
+    // While a file link shows its file, another writer changing the link entry itself leaves
+    // the file's lines in the box: only an open value entry shows its values again.
+    void aChangedLinkEntryLeavesItsFileShown()
+    {
+        BrowserFixture f;
+        const QString log = Catalogue::write(joinPath(f.catalogue.temp(), "app.log"), "one\n");
+        const QString link = f.catalogue.put("Log.Link.File", log.toUtf8() + "\r\n");
+        QVERIFY(f.browser.startUp());
+        f.browser.selectKind(EntryKind::FileLink);
+        f.browser.selectEntry("Log.Link.File");
+        f.browser.openEntry();
+        QCOMPARE(f.shownValue(), QStringLiteral("one\r\n"));
+        QTest::qWait(10);
+        Catalogue::write(link, "/elsewhere.log\r\n");
+        f.browser.followDisk();
+        QCOMPARE(f.shownValue(), QStringLiteral("one\r\n"));
+        QVERIFY(f.view.failures.isEmpty());
+    }
+
     // The watch reports a change in the shown folder soon, and a burst of changes as a few
     // reports, not one per change.
     void theWatchReportsBurstsOnce()
