@@ -721,10 +721,12 @@ private slots:
         QVERIFY(view);
         view->setFocus();
         QString told;
+        QString ok;
         QTimer::singleShot(0, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
             told = box->text();
+            ok = box->button(QMessageBox::Ok)->text();
             box->button(QMessageBox::Ok)->click();
         });
         QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
@@ -734,6 +736,7 @@ private slots:
         QVERIFY(copied.size() < LinkView::kMaxCopyCharacters + 1000);
         QVERIFY(copied.startsWith(QString(998, u'x') + u'\n'));
         QVERIFY2(told.contains("first 32 Mi characters were copied"), qPrintable(told));
+        QVERIFY2(!QKeySequence::mnemonic(ok).isEmpty(), qPrintable(ok));
     }
 
     void typedTargetIsSaved()

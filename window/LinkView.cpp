@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/LinkView.h"
 
+#include "window/AccessKeys.h"
 #include "window/LinkViewAccessible.h"
 
 #include <QAccessible>
@@ -430,10 +431,13 @@ void LinkView::copySelection()
     // A whole gigabyte log would take gigabytes twice over, here and in whatever it is pasted
     // into: the copy stops at a bound, and says so rather than leave the user to find it short.
     if (cut) {
-        QMessageBox::information(this, tr("Copy"),
-                                 tr("The selection is longer than %1 Mi characters; "
-                                    "its first %1 Mi characters were copied.")
-                                     .arg(kMaxCopyCharacters >> 20));
+        QMessageBox box(QMessageBox::Information, tr("Copy"),
+                        tr("The selection is longer than %1 Mi characters; "
+                           "its first %1 Mi characters were copied.")
+                            .arg(kMaxCopyCharacters >> 20),
+                        QMessageBox::Ok, this);
+        giveAccessKeys(box.buttons());
+        box.exec();
     }
 }
 
