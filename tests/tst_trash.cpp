@@ -20,7 +20,7 @@ using namespace zorbelt::test;
 
 namespace {
 
-QString failureOf(const std::function<void()>& action)
+[[maybe_unused]] QString failureOf(const std::function<void()>& action)
 {
     try {
         action();
@@ -31,7 +31,7 @@ QString failureOf(const std::function<void()>& action)
 }
 
 // The info file's fields, as a file manager reads them.
-QMap<QString, QString> infoFields(const QString& path)
+[[maybe_unused]] QMap<QString, QString> infoFields(const QString& path)
 {
     QMap<QString, QString> fields;
     const QList<QByteArray> lines = Catalogue::read(path).split('\n');
@@ -44,7 +44,7 @@ QMap<QString, QString> infoFields(const QString& path)
     return fields;
 }
 
-int modeOf(const QString& path)
+[[maybe_unused]] int modeOf(const QString& path)
 {
     struct stat info;
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
