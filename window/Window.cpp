@@ -152,7 +152,8 @@ void Window::makeControls(Placer& placer)
     m_kindGroup->setExclusive(true);
     for (const KindOption& option : kKindOptions) {
         const int i = kindIndex(option.kind);
-        m_kinds[i] = placer.make<QRadioButton>(*findPlace(option.name), tr(option.caption));
+        m_kinds[i] =
+            placer.make<QRadioButton>(kControlPlaces[placeIndex(option.name)], tr(option.caption));
         m_kindGroup->addButton(m_kinds[i], i);
     }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string_view>
 
 namespace zorbelt {
@@ -53,24 +54,26 @@ inline constexpr ControlPlace kControlPlaces[] = {
     {"LVAP", "Frame3", {3120, 2760, 2415, 255}},
 };
 
-/// The row of the control called name, or none.
-constexpr const ControlPlace* findPlace(std::string_view name)
+/// Where the row of the control called name stands in kControlPlaces, or -1 when it has none.
+/// (An index, not a pointer: a pointer compared with null is no constant expression where the
+/// undefined-behaviour sanitizer instruments the comparison.)
+constexpr int placeIndex(std::string_view name)
 {
-    for (const ControlPlace& place : kControlPlaces) {
-        if (name == place.name)
-            return &place;
+    for (int i = 0; i < int(std::size(kControlPlaces)); ++i) {
+        if (name == kControlPlaces[i].name)
+            return i;
     }
-    return nullptr;
+    return -1;
 }
 
 /// The row of the control called name, looked up while the program compiles: a misspelt name
 /// does not compile.
 consteval const ControlPlace& placeOf(std::string_view name)
 {
-    const ControlPlace* place = findPlace(name);
-    if (!place)
+    const int i = placeIndex(name);
+    if (i < 0)
         throw "this control has no row in kControlPlaces";
-    return *place;
+    return kControlPlaces[i];
 }
 
 /// Each kind's option, in the order of the kinds: its object name and its caption with the
@@ -93,7 +96,7 @@ inline constexpr std::array<KindOption, kKinds.size()> kKindOptions = {{
     {EntryKind::PortLink, "PortLink", QT_TRANSLATE_NOOP("zorbelt::Window", "&Port link")},
 }};
 static_assert(std::all_of(kKindOptions.begin(), kKindOptions.end(),
-                          [](const KindOption& option) { return findPlace(option.name); }),
+                          [](const KindOption& option) { return placeIndex(option.name) >= 0; }),
               "every kind's option has a row in kControlPlaces");
 
 static_assert([] {
