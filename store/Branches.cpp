@@ -2,6 +2,7 @@
 #include "store/Branches.h"
 
 #include "store/Failure.h"
+#include "store/FolderLock.h"
 #include "store/FileWrite.h"
 
 #include <QFile>
@@ -60,6 +61,7 @@ void removeBranch(const QString& path)
     // What a killed save left behind is ours, hidden from every list: it must not keep the user
     // from removing a branch that looks empty.
     clearSaveLeftovers(path);
+    clearFolderLock(path);
     if (!fs::remove(target, error) && error)
         throw failureOf(error);
 }

@@ -3,13 +3,14 @@
 
 #include <QFile>
 
+#include <chrono>
+#include <thread>
+
 #ifdef Q_OS_WIN
 #include <QDir>
 
 #include <qt_windows.h>
-#endif
-
-#ifndef Q_OS_WIN
+#else
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -18,78 +19,106 @@
 
 namespace zorbelt {
 
-#ifdef Q_OS_WIN
+namespace {
 
+constexpr int kRetryMs = 5;
+
+#ifdef Q_OS_WIN
 // A folder cannot be locked itself on Windows: an empty lock file in it is, marked hidden, and
 // its dot-name keeps it out of every listing on both hosts. The lock goes with the handle, also
 // when the process dies.
+QString lockFileOf(const QString& folder)
+{
+    return QDir::toNativeSeparators(folder) + QStringLiteral("\\.zorbelt.lock");
+}
+
+HANDLE openLockFile(const QString& folder, DWORD access, DWORD disposition)
+{
+    return CreateFileW(reinterpret_cast<const wchar_t*>(lockFileOf(folder).utf16()), access,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, disposition,
+                       FILE_ATTRIBUTE_HIDDEN, nullptr);
+}
+#endif
+
+} // namespace
+
+FolderLock::Try FolderLock::tryOnce()
+{
+#ifdef Q_OS_WIN
+    OVERLAPPED whole{};
+    if (LockFileEx(m_handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole))
+        return Try::Held;
+    const DWORD error = GetLastError();
+    return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING ? Try::Busy : Try::Unlockable;
+#else
+    for (;;) {
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+            return Try::Held;
+        if (errno != EINTR)
+            return errno == EWOULDBLOCK ? Try::Busy : Try::Unlockable;
+    }
+#endif
+}
+
 FolderLock::FolderLock(const QString& folder, Wait wait)
 {
-    const QString path = QDir::toNativeSeparators(folder) + QStringLiteral("\\.zorbelt.lock");
-    const HANDLE handle =
-        CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), GENERIC_READ | GENERIC_WRITE,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                    FILE_ATTRIBUTE_HIDDEN, nullptr);
+#ifdef Q_OS_WIN
+    const HANDLE handle = openLockFile(folder, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS);
     if (handle == INVALID_HANDLE_VALUE)
         return; // a folder that refuses new files is saved into unlocked
     m_handle = handle;
-    for (int slept = 0;;) {
-        OVERLAPPED whole{};
-        if (LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
-                       &whole)) {
-            m_held = true;
-            return;
-        }
-        if (GetLastError() != ERROR_LOCK_VIOLATION && GetLastError() != ERROR_IO_PENDING)
-            return; // a file system without locks
-        if (wait == Wait::No) {
-            m_busy = true;
-            return;
-        }
-        if (++slept > kBoundMs / 5)
-            return;
-        Sleep(5);
-    }
-}
-
-FolderLock::~FolderLock()
-{
-    if (m_handle)
-        CloseHandle(m_handle); // closing lets go of the lock
-}
-
 #else
-
-FolderLock::FolderLock(const QString& folder, Wait wait)
-{
     m_fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_fd < 0)
         return;
-    for (int slept = 0;;) {
-        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+#endif
+    for (int slept = 0;; ++slept) {
+        const Try tried = tryOnce();
+        if (tried == Try::Unlockable)
+            return; // a file system without locks
+        if (tried == Try::Held) {
             m_held = true;
             return;
         }
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK)
-            return; // a file system without locks
         if (wait == Wait::No) {
             m_busy = true;
             return;
         }
-        if (++slept > kBoundMs / 5)
+        if (slept >= kBoundMs / kRetryMs)
             return;
-        ::usleep(5000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMs));
     }
 }
 
 FolderLock::~FolderLock()
 {
+    // Closing lets go of the lock.
+#ifdef Q_OS_WIN
+    if (m_handle)
+        CloseHandle(m_handle);
+#else
     if (m_fd >= 0)
-        ::close(m_fd); // closing lets go of the lock
+        ::close(m_fd);
+#endif
 }
 
+void clearFolderLock(const QString& folder)
+{
+#ifdef Q_OS_WIN
+    // Deleted only while this holds the lock: a save in progress elsewhere keeps it.
+    const HANDLE handle =
+        openLockFile(folder, GENERIC_READ | GENERIC_WRITE | DELETE, OPEN_EXISTING);
+    if (handle == INVALID_HANDLE_VALUE)
+        return;
+    OVERLAPPED whole{};
+    if (LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole)) {
+        FILE_DISPOSITION_INFO gone{TRUE};
+        SetFileInformationByHandle(handle, FileDispositionInfo, &gone, sizeof gone);
+    }
+    CloseHandle(handle);
+#else
+    Q_UNUSED(folder); // the lock is the folder's own; nothing is left in it
 #endif
+}
 
 } // namespace zorbelt

@@ -35,6 +35,14 @@ public:
     bool busy() const { return m_busy; }
 
 private:
+    enum class Try
+    {
+        Held,
+        Busy,       ///< another holder has it
+        Unlockable, ///< the file system keeps no locks
+    };
+    Try tryOnce();
+
 #ifdef Q_OS_WIN
     void* m_handle = nullptr;
 #else
@@ -43,5 +51,10 @@ private:
     bool m_held = false;
     bool m_busy = false;
 };
+
+/// Clears what the lock leaves in a folder that is to be removed (on Windows, its hidden lock
+/// file), unless a save holds it now. Nothing to do on POSIX hosts, where the folder itself is
+/// locked.
+void clearFolderLock(const QString& folder);
 
 } // namespace zorbelt
