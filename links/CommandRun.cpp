@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "links/CommandRun.h"
-#include "store/Texts.h"
 
 #include "links/TextLoader.h"
+#include "links/Texts.h"
 #include "store/Descriptor.h"
 #include "store/Failure.h"
 #include "tools/portcheck/PortArguments.h"

@@ -2,8 +2,8 @@
 // A link names a file to show. Handed to the desktop's opener, a program would run instead: a
 // catalogue shared from another machine must not be able to start anything here.
 #include "links/ProgramFiles.h"
-#include "store/Texts.h"
 
+#include "links/Texts.h"
 #include "store/Failure.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "links/RegistryTarget.h"
-#include "store/Texts.h"
 
+#include "links/Texts.h"
 #include "store/Failure.h"
 
 namespace zorbelt {

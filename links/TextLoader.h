@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "store/Texts.h"
-
 #include "links/LinkServices.h"
 #include "links/TextLines.h"
+#include "links/Texts.h"
 
 #include <QString>
 

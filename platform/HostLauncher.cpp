@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/HostLauncher.h"
-#include "store/Texts.h"
 
 #include "platform/ProcessTree.h"
+#include "platform/Texts.h"
 #include "store/Failure.h"
 
 #include <QCoreApplication>

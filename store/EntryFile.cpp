@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/EntryFile.h"
-#include "store/Texts.h"
 
 #include "store/FileWrite.h"
 #include "store/FolderLock.h"
 #include "store/Paths.h"
+#include "store/Texts.h"
 
 #include <QFile>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/EntryReader.h"
-#include "store/Texts.h"
 
 #include "store/Descriptor.h"
 #include "store/Failure.h"
+#include "store/Texts.h"
 
 #include <QFile>
 
@@ -125,9 +125,7 @@ QByteArray readEntryBytes(const QString& path, FileStamp* stamp)
     }
     bytes.truncate(got);
     if (stamp)
-        *stamp = opened.stamp;
-    if (stamp)
-        *stamp = withContent(*stamp, bytes);
+        *stamp = withContent(opened.stamp, bytes);
     return bytes;
 }
 

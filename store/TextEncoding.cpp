@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/TextEncoding.h"
-#include "store/Texts.h"
 
 #include "store/CodePage.h"
 #include "store/Failure.h"
+#include "store/Texts.h"
 
 #include <QStringDecoder>
 

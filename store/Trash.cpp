@@ -2,6 +2,7 @@
 // The desktop's trash, as file managers keep it (the freedesktop.org layout on POSIX hosts): a
 // removed entry can be brought back by this program's undo or by any file manager.
 #include "store/Trash.h"
+
 #include "store/Texts.h"
 
 #include <QDateTime>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/ValueForm.h"
-#include "store/Texts.h"
 
 #include "store/Failure.h"
+#include "store/Texts.h"
 
 namespace zorbelt {
 
