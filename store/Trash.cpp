@@ -39,10 +39,10 @@ TrashedFile moveToTrash(const QString& path)
     QFile file(path);
     if (!file.exists())
         throw Failure::fromErrno(ENOENT);
-    QString inTrash;
-    if (!QFile::moveToTrash(path, &inTrash))
+    // The member form: it says why it failed, and then names the file where it went.
+    if (!file.moveToTrash())
         throw NoTrash(file.errorString());
-    return TrashedFile{path, inTrash, QString()};
+    return TrashedFile{path, file.fileName(), QString()};
 }
 
 void restoreFromTrash(const TrashedFile& trashed, const QString& to)
