@@ -77,11 +77,11 @@ QString suffixOf(const QString& path)
 // shell calls dangerous.
 bool windowsRuns(const QString& suffix)
 {
+    const QString dotted = u'.' + suffix;
     const QStringList runs =
         qEnvironmentVariable("PATHEXT").toLower().split(u';', Qt::SkipEmptyParts);
-    if (runs.contains(u'.' + suffix))
+    if (runs.contains(dotted))
         return true;
-    const QString dotted = u'.' + suffix;
     return AssocIsDangerous(reinterpret_cast<const wchar_t*>(dotted.utf16()));
 }
 #endif

@@ -41,7 +41,10 @@ std::optional<QString> registryValue(const QString& subkey, const QString& name)
     case REG_SZ:
     case REG_EXPAND_SZ: {
         QString read = QString::fromUtf16(text, units);
-        return read.left(read.indexOf(QChar(0)) < 0 ? read.size() : read.indexOf(QChar(0)));
+        const qsizetype end = read.indexOf(QChar(0)); // the stored terminator, if any
+        if (end >= 0)
+            read.truncate(end);
+        return read;
     }
     case REG_MULTI_SZ: {
         QStringList lines = QString::fromUtf16(text, units).split(QChar(0));

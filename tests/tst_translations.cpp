@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSet>
 
 using namespace zorbelt;
@@ -31,8 +32,25 @@ private slots:
     }
     void cleanup() { closeWindow(); }
 
+    // At the desktop's font and at a large one: the German captions are longer, and the layout
+    // grows until every one fits.
+    void theWindowSpeaksGerman_data()
+    {
+        QTest::addColumn<qreal>("points"); // 0: the desktop's font as it is
+        QTest::newRow("the desktop's font") << 0.0;
+        QTest::newRow("16 points") << 16.0;
+    }
     void theWindowSpeaksGerman()
     {
+        QFETCH(qreal, points);
+        const QFont desktop = QApplication::font();
+        auto restore = qScopeGuard([&] { QApplication::setFont(desktop); });
+        if (points > 0) {
+            QFont font = desktop;
+            font.setPointSizeF(points);
+            QApplication::setFont(font);
+            startWindow();
+        }
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Zorbelt"));
         QCOMPARE(control<QPushButton>("Add")->text(), QStringLiteral("&Hinzufügen"));
         QCOMPARE(control<QRadioButton>("Branch")->text(), QStringLiteral("Zwe&ig"));
