@@ -65,6 +65,8 @@ private slots:
             << QStringList{"Save &here as x.Node", "&Save", "&Cancel"};
         QTest::newRow("the same first letter") << QStringList{"Remove", "Reload", "Redo"}
                                                << QStringList{"&Remove", "R&eload", "Re&do"};
+        QTest::newRow("a letter beyond ASCII") << QStringList{QString::fromUtf8("Übernehmen"), "Abbrechen"}
+                                               << QStringList{QString::fromUtf8("&Übernehmen"), "&Abbrechen"};
         QTest::newRow("digits and letters past blanks") << QStringList{"1 more", "1 less"}
                                                         << QStringList{"&1 more", "1 &less"};
     }
