@@ -5,7 +5,6 @@
 #include "store/Branches.h"
 #include "store/Failure.h"
 #include "store/Listing.h"
-#include "store/Locations.h"
 
 #include <QFileInfo>
 
@@ -13,7 +12,7 @@ namespace zorbelt {
 
 Browser::Browser(BrowserView& view, LinkServices services)
     : m_view(view), m_services(std::move(services)),
-      m_root(databaseRoot(m_services.programDirectory))
+      m_root(m_services.places.root)
 {
 }
 
@@ -22,17 +21,20 @@ Browser::~Browser() = default;
 bool Browser::startUp()
 {
     // The port-check tool is looked for the way any entry is: by listing its name.
-    m_state.fileFolder = m_services.programDirectory;
+    m_state.fileFolder = m_services.places.toolFolder;
     m_state.filePattern = QStringLiteral("Kelvorn.exe");
     m_lists.rereadFileList();
     m_state.kindEnabled[kindIndex(EntryKind::PortLink)] = !m_state.fileNames.isEmpty();
     m_view.showField(Field::Kinds);
 
     if (!QFileInfo(m_root).isDir()) {
-        if (!m_view.confirmCreateDatabase(m_root))
+        const Places& places = m_services.places;
+        const NewCatalogue answer = m_view.confirmCreateDatabase(m_root, !places.demo.isEmpty());
+        if (answer == NewCatalogue::None)
             return false;
         try {
-            createBranch(m_root);
+            createRoot(m_root, places.makeParents(),
+                       answer == NewCatalogue::Demo ? places.demo : QString());
         } catch (const Failure& failure) {
             m_view.reportFailure(failure.description(), Titles::cantAdd(), m_root);
             return false;

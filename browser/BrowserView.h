@@ -44,6 +44,14 @@ enum class SaveWhereAnswer
     Cancel,      ///< write nothing
 };
 
+/// What the user chose when the catalogue folder is missing at start-up.
+enum class NewCatalogue
+{
+    None,  ///< make nothing and end the program
+    Empty, ///< make the folder, empty
+    Demo,  ///< make it as a copy of the demo catalogue
+};
+
 /// @brief What the browser tells the user before a save whose text came from another branch.
 struct SaveWhereQuestion
 {
@@ -86,8 +94,9 @@ public:
     /// Closing the window waits for it.
     virtual void waitBeside(const QString& description, const QString& title,
                             const std::function<void()>& work) = 0;
-    /// The database folder is missing: may it be created? No ends the program.
-    virtual bool confirmCreateDatabase(const QString& path) = 0;
+    /// The database folder is missing: may it be created? None ends the program; Demo is an
+    /// answer only where demoOffered.
+    virtual NewCatalogue confirmCreateDatabase(const QString& path, bool demoOffered) = 0;
 };
 
 } // namespace zorbelt

@@ -5,9 +5,9 @@
 
 namespace zorbelt {
 
-QString captureFile(const QString& programDirectory)
+QString captureFile(const QString& captureFolder)
 {
-    return joinPath(programDirectory, QStringLiteral("Temp.txt"));
+    return joinPath(captureFolder, QStringLiteral("Temp.txt"));
 }
 
 CommandLine startCommand(const QString& path)
@@ -19,22 +19,22 @@ CommandLine startCommand(const QString& path)
     return command;
 }
 
-CommandLine dosLinkCommand(const QString& target, const QString& programDirectory)
+CommandLine dosLinkCommand(const QString& target, const QString& captureFolder)
 {
     CommandLine command;
     command.form = CommandLine::Form::Shell;
-    command.capture = captureFile(programDirectory);
+    command.capture = captureFile(captureFolder);
     command.text = target + QStringLiteral("> ") + command.capture;
     command.subject = target;
     return command;
 }
 
-CommandLine portLinkCommand(const QString& target, const QString& programDirectory)
+CommandLine portLinkCommand(const QString& target, const Places& places)
 {
     CommandLine command;
     command.form = CommandLine::Form::PortCheck;
-    command.program = joinPath(programDirectory, QStringLiteral("Kelvorn.exe"));
-    command.capture = captureFile(programDirectory);
+    command.program = joinPath(places.toolFolder, QStringLiteral("Kelvorn.exe"));
+    command.capture = captureFile(places.captureFolder);
     command.text =
         command.program + QStringLiteral(" ") + target + QStringLiteral("> ") + command.capture;
     command.subject = target;

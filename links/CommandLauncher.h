@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/Places.h"
+
 #include <QString>
 
 namespace zorbelt {
@@ -31,12 +33,12 @@ struct CommandLine
 
 /// "Start " followed by path.
 CommandLine startCommand(const QString& path);
-/// The DOS-link line: target, "> ", then the capture file in the program directory.
-CommandLine dosLinkCommand(const QString& target, const QString& programDirectory);
-/// The port-link line: the tool in the program directory, its argument, "> ", the capture file.
-CommandLine portLinkCommand(const QString& target, const QString& programDirectory);
-/// The capture file "Temp.txt" in the program directory.
-QString captureFile(const QString& programDirectory);
+/// The DOS-link line: target, "> ", then the capture file in captureFolder.
+CommandLine dosLinkCommand(const QString& target, const QString& captureFolder);
+/// The port-link line: the tool in its folder, its argument, "> ", the capture file.
+CommandLine portLinkCommand(const QString& target, const Places& places);
+/// The capture file "Temp.txt" in captureFolder (the program's folder where it is portable).
+QString captureFile(const QString& captureFolder);
 
 /// @brief Starts commands without waiting for them, and says when one has finished.
 class CommandLauncher

@@ -26,10 +26,10 @@ namespace zorbelt {
 namespace {
 
 // A capture file of the run's own beside "Temp.txt", hidden, named for this process and run.
-QString ownCapture(const QString& programDirectory)
+QString ownCapture(const QString& captureFolder)
 {
     static QAtomicInteger<quint32> runs;
-    return captureFile(programDirectory) + QStringLiteral(".%1-%2.running")
+    return captureFile(captureFolder) + QStringLiteral(".%1-%2.running")
                                                .arg(QCoreApplication::applicationPid())
                                                .arg(runs.fetchAndAddRelaxed(1));
 }
@@ -101,11 +101,11 @@ CommandRun::CommandRun(const LinkRequest& request, LinkServices& services)
     : m_request(request), m_services(services)
 {
     CommandLine command = request.kind == EntryKind::PortLink
-                              ? portLinkCommand(request.target, services.programDirectory)
-                              : dosLinkCommand(request.target, services.programDirectory);
+                              ? portLinkCommand(request.target, services.places)
+                              : dosLinkCommand(request.target, services.places.captureFolder);
     if (request.kind == EntryKind::PortLink)
         m_portsAsked = portsAsked(request.target);
-    m_capture = ownCapture(services.programDirectory);
+    m_capture = ownCapture(services.places.captureFolder);
     command.capture = m_capture;
     try {
         // Made here, as the shell's redirection would: the lines follow it from the start.
@@ -183,7 +183,7 @@ QString CommandRun::progress() const
 void CommandRun::finish(const QString& why)
 {
     m_ended = true;
-    const QString temp = captureFile(m_services.programDirectory);
+    const QString temp = captureFile(m_services.places.captureFolder);
     putInPlace(m_capture, temp);
     m_value.lines = std::make_shared<HeldLines>(m_lines);
     m_value.failure = why;

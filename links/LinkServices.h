@@ -4,6 +4,7 @@
 #include "links/Clock.h"
 #include "links/CommandLauncher.h"
 #include "links/SettingsLookup.h"
+#include "store/Places.h"
 
 #include <QString>
 
@@ -17,7 +18,8 @@ struct LinkServices
     CommandLauncher& launcher;
     SettingsLookup& settings;
     Clock& clock;
-    QString programDirectory;
+    /// Where the catalogue, the port-check tool and the captures are.
+    Places places;
     /// Called now and then while a long load runs, so the window can repaint; may be empty.
     std::function<void()> keepAlive;
     /// How long a file link's load may hold the caller before it goes on beside it (the window's

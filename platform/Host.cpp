@@ -8,7 +8,7 @@ namespace zorbelt {
 LinkServices Host::services()
 {
     // A load that ends within a blink shows at once; a longer one goes on beside the window.
-    return {m_launcher, m_settings, m_clock, m_programDirectory,
+    return {m_launcher, m_settings, m_clock, m_places,
             [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }, 100};
 }
 

@@ -16,8 +16,9 @@ namespace zorbelt {
 class Host
 {
 public:
-    /// programDirectory is where the catalogue and the port-check tool are looked for.
-    explicit Host(const QString& programDirectory) : m_programDirectory(programDirectory) {}
+    /// places say where the catalogue, the port-check tool and the captures are (a program
+    /// folder gives its portable places).
+    explicit Host(const Places& places) : m_places(places) {}
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
@@ -29,7 +30,7 @@ private:
     SteadyClock m_clock;
     HostLauncher m_launcher;
     HostSettings m_settings;
-    QString m_programDirectory;
+    Places m_places;
 };
 
 } // namespace zorbelt

@@ -44,6 +44,23 @@ void createBranch(const QString& path)
         throw Failure::fromErrno(EEXIST);
 }
 
+void createRoot(const QString& path, bool withParents, const QString& copyOf)
+{
+    std::error_code error;
+    if (withParents) {
+        fs::create_directories(hostPath(path).parent_path(), error);
+        if (error)
+            throw failureOf(error);
+    }
+    createBranch(path); // fails on anything already there
+    if (copyOf.isEmpty())
+        return;
+    // Without an overwrite option a name that is somehow there already fails, never replaced.
+    fs::copy(hostPath(copyOf), hostPath(path), fs::copy_options::recursive, error);
+    if (error)
+        throw failureOf(error);
+}
+
 void removeBranch(const QString& path)
 {
     const fs::path target = hostPath(path);

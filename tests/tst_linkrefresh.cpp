@@ -150,11 +150,18 @@ private slots:
         QCOMPARE(dos.form, CommandLine::Form::Shell);
         QCOMPARE(dos.subject, QStringLiteral("echo a"));
         QCOMPARE(dos.capture, QStringLiteral("/p q/Temp.txt"));
-        const CommandLine port = portLinkCommand("80; rm x", "/p q");
+        const CommandLine port = portLinkCommand("80; rm x", QStringLiteral("/p q"));
         QCOMPARE(port.form, CommandLine::Form::PortCheck);
         QCOMPARE(port.program, QStringLiteral("/p q/Kelvorn.exe"));
         QCOMPARE(port.subject, QStringLiteral("80; rm x"));
         QCOMPARE(port.capture, QStringLiteral("/p q/Temp.txt"));
+        // Installed, the tool and the captures each have a folder of their own.
+        Places installed;
+        installed.toolFolder = QStringLiteral("/usr/libexec/zorbelt");
+        installed.captureFolder = QStringLiteral("/home/u/.local/share/Zorbelt");
+        const CommandLine apart = portLinkCommand("80", installed);
+        QCOMPARE(apart.program, QStringLiteral("/usr/libexec/zorbelt/Kelvorn.exe"));
+        QCOMPARE(apart.capture, QStringLiteral("/home/u/.local/share/Zorbelt/Temp.txt"));
     }
 
     void waitsUntilTheTaskIsFinished()

@@ -2,7 +2,10 @@
 #include "tests/support/BrowserFixture.h"
 #include "tests/support/Metatypes.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zorbelt;
@@ -98,22 +101,171 @@ private slots:
         QVERIFY(s.xValueText.isEmpty());
     }
 
+    // A missing root is made only when the user agrees: empty, or as a copy of the demo where
+    // one is offered; in the user's data folder with the folders above it.
     void missingRootIsCreatedOnlyWhenTheUserAgrees_data()
     {
-        QTest::addColumn<bool>("answer");
-        QTest::newRow("yes") << true;
-        QTest::newRow("no") << false;
+        QTest::addColumn<NewCatalogue>("answer");
+        QTest::addColumn<bool>("demoInstalled");
+        QTest::addColumn<bool>("userData");
+        QTest::addColumn<QStringList>("made"); // the root's entries afterwards; "-" for no root
+        const QStringList none{"-"};
+        QTest::newRow("no") << NewCatalogue::None << false << false << none;
+        QTest::newRow("no, demo offered") << NewCatalogue::None << true << false << none;
+        QTest::newRow("yes") << NewCatalogue::Empty << false << false << QStringList{};
+        QTest::newRow("yes, demo offered") << NewCatalogue::Empty << true << false << QStringList{};
+        QTest::newRow("the demo") << NewCatalogue::Demo << true << false
+                                  << QStringList{"Sub", "Sub/deep.Node", "a.Node"};
+        QTest::newRow("in the data folder, none above it")
+            << NewCatalogue::Empty << false << true << QStringList{};
+        QTest::newRow("the demo, in the data folder")
+            << NewCatalogue::Demo << true << true << QStringList{"Sub", "Sub/deep.Node", "a.Node"};
     }
     void missingRootIsCreatedOnlyWhenTheUserAgrees()
     {
-        QFETCH(bool, answer);
-        BrowserFixture f(QStringLiteral("prog"), false);
-        f.view.answerCreateDatabase = answer;
-        QCOMPARE(f.browser.startUp(), answer);
-        QCOMPARE(f.view.createDatabaseQuestions, QStringList{f.catalogue.root()});
-        QCOMPARE(QFileInfo(f.catalogue.root()).isDir(), answer);
-        if (answer)
-            QCOMPARE(f.state().dirPath, f.catalogue.root());
+        QFETCH(NewCatalogue, answer);
+        QFETCH(bool, demoInstalled);
+        QFETCH(bool, userData);
+        QFETCH(QStringList, made);
+        Catalogue c(QStringLiteral("prog"), false);
+        Places places(c.program());
+        if (userData) {
+            places.root = joinPath(c.temp(), QStringLiteral("share/Zorbelt/Database"));
+            places.source = Places::Source::UserData;
+        }
+        if (demoInstalled) {
+            places.demo = joinPath(c.temp(), QStringLiteral("demo"));
+            Catalogue::write(joinPath(places.demo, QStringLiteral("a.Node")), "Demo\r\n");
+            Catalogue::write(joinPath(places.demo, QStringLiteral("Sub/deep.Node")), "Deep\r\n");
+        }
+        BrowserOn b(places);
+        b.view.answerCreateDatabase = answer;
+        QCOMPARE(b.browser.startUp(), answer != NewCatalogue::None);
+        QCOMPARE(b.view.createDatabaseQuestions, QStringList{places.root});
+        QCOMPARE(b.view.demoOffers, QList<bool>{demoInstalled});
+        QCOMPARE(treeOf(places.root), made);
+        QVERIFY(b.view.failures.isEmpty());
+        if (answer == NewCatalogue::None)
+            return;
+        QCOMPARE(b.state().dirPath, places.root);
+        if (answer == NewCatalogue::Demo) {
+            QCOMPARE(b.state().fileNames, QStringList{"a.Node"});
+            QCOMPARE(Catalogue::read(joinPath(places.root, QStringLiteral("Sub/deep.Node"))),
+                     QByteArray("Deep\r\n"));
+        }
+    }
+
+    // An existing catalogue is opened as it is: no question, and never a demo copied over it.
+    void anExistingRootIsNeverAskedAboutNorFilled()
+    {
+        BrowserFixture f;
+        f.catalogue.put("mine.Node", "Mine\r\n");
+        const QString demo = joinPath(f.catalogue.temp(), QStringLiteral("demo"));
+        Catalogue::write(joinPath(demo, QStringLiteral("mine.Node")), "Demo\r\n");
+        Places places(f.catalogue.program());
+        places.demo = demo;
+        BrowserOn b(places);
+        b.view.answerCreateDatabase = NewCatalogue::Demo;
+        QVERIFY(b.browser.startUp());
+        QVERIFY(b.view.createDatabaseQuestions.isEmpty());
+        QCOMPARE(Catalogue::read(joinPath(f.catalogue.root(), QStringLiteral("mine.Node"))),
+                 QByteArray("Mine\r\n"));
+    }
+
+    // A root that appears between the look and the making (another window's first start) is
+    // not filled with the demo: the making fails and says so.
+    void theDemoIsNeverCopiedOverARootMadeMeanwhile()
+    {
+        Catalogue c(QStringLiteral("prog"), false);
+        const QString demo = joinPath(c.temp(), QStringLiteral("demo"));
+        Catalogue::write(joinPath(demo, QStringLiteral("mine.Node")), "Demo\r\n");
+        Places places(c.program());
+        places.demo = demo;
+        BrowserOn b(places);
+        b.view.answerCreateDatabase = NewCatalogue::Demo;
+        b.view.whileAskingToCreate = [&] { c.put("mine.Node", "Mine\r\n"); };
+        QVERIFY(!b.browser.startUp());
+        QCOMPARE(b.view.failures.size(), 1);
+        QCOMPARE(Catalogue::read(joinPath(c.root(), QStringLiteral("mine.Node"))),
+                 QByteArray("Mine\r\n"));
+    }
+
+    // Where the catalogue, the tool and the captures are, as the start-up finds them.
+    void placesAreFoundInTheirOrder_data()
+    {
+        QTest::addColumn<QString>("given");       // on the command line, below the temp folder
+        QTest::addColumn<bool>("besideProgram");  // a Database beside the program
+        QTest::addColumn<bool>("userData");       // the host has a user data folder
+        QTest::addColumn<bool>("toolBeside");     // Kelvorn.exe beside the program
+        QTest::addColumn<QString>("root");        // expected, below the temp folder
+        QTest::addColumn<QString>("tools");
+        QTest::addColumn<QString>("captures");
+        QTest::newRow("portable") << "" << true << true << true << "bin/Database" << "bin" << "bin";
+        QTest::newRow("installed") << "" << false << true << false << "data/Zorbelt/Database"
+                                   << "libexec/zorbelt" << "data/Zorbelt";
+        QTest::newRow("installed, a portable catalogue beside it")
+            << "" << true << true << false << "bin/Database" << "libexec/zorbelt" << "bin";
+        QTest::newRow("no data folder (Windows)")
+            << "" << false << false << true << "bin/Database" << "bin" << "bin";
+        QTest::newRow("given, installed") << "mine/./cat/" << false << true << false << "mine/cat"
+                                          << "libexec/zorbelt" << "data/Zorbelt";
+        QTest::newRow("given, portable")
+            << "mine/cat" << true << true << true << "mine/cat" << "bin" << "bin";
+        QTest::newRow("given with ..") << "mine/x/../cat" << true << false << true << "mine/cat"
+                                       << "bin" << "bin";
+    }
+    void placesAreFoundInTheirOrder()
+    {
+        QFETCH(QString, given);
+        QFETCH(bool, besideProgram);
+        QFETCH(bool, userData);
+        QFETCH(bool, toolBeside);
+        QTemporaryDir temp;
+        const QString top = QDir::toNativeSeparators(temp.path());
+        const auto at = [&](const QString& relative) {
+            return QDir::toNativeSeparators(temp.path() + u'/' + relative);
+        };
+        QDir().mkpath(at("bin"));
+        QDir().mkpath(at("mine/cat"));
+        QDir().mkpath(at("mine/x"));
+        Catalogue::write(at("libexec/zorbelt/Kelvorn.exe"), "tool");
+        Catalogue::write(at("share/zorbelt/demo/Database/a.Node"), "Demo\r\n");
+        if (besideProgram)
+            QDir().mkpath(at("bin/Database"));
+        if (toolBeside)
+            Catalogue::write(at("bin/Kelvorn.exe"), "tool");
+
+        PlaceHints hints;
+        if (!given.isEmpty())
+            hints.given = temp.path() + u'/' + given; // as typed: "/" and "..", maybe a last "/"
+        hints.programDirectory = at("bin");
+        hints.userData = userData ? at("data") : QString();
+        hints.installedTools = QStringLiteral("../libexec/zorbelt");
+        hints.installedDemo = QStringLiteral("../share/zorbelt/demo/Database");
+        const Places places = findPlaces(hints);
+        QFETCH(QString, root);
+        QFETCH(QString, tools);
+        QFETCH(QString, captures);
+        QCOMPARE(places.root, at(root));
+        QCOMPARE(places.toolFolder, at(tools));
+        QCOMPARE(places.captureFolder, at(captures));
+        QCOMPARE(places.demo, at("share/zorbelt/demo/Database"));
+        QCOMPARE(places.makeParents(), root.startsWith(QStringLiteral("data/")));
+    }
+
+private:
+    // Every folder and file below root, "/"-separated and sorted; {"-"} where root is missing.
+    static QStringList treeOf(const QString& root)
+    {
+        if (!QFileInfo(root).isDir())
+            return {QStringLiteral("-")};
+        QStringList names;
+        QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            names << QDir(root).relativeFilePath(it.next());
+        names.sort();
+        return names;
     }
 };
 

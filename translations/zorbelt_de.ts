@@ -1,26 +1,26 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>Browser</name>
     <message>
-        <source>"%1" begins with a dot, so it would be hidden and never listed. Type a name before the dot.</source>
+        <source>&quot;%1&quot; begins with a dot, so it would be hidden and never listed. Type a name before the dot.</source>
         <translation>„%1“ beginnt mit einem Punkt, wäre also verborgen und würde nie aufgelistet. Geben Sie vor dem Punkt einen Namen ein.</translation>
     </message>
     <message>
-        <source>"%1" is not a name in this branch: a name may not hold "%2", nor be "." or "..".</source>
+        <source>&quot;%1&quot; is not a name in this branch: a name may not hold &quot;%2&quot;, nor be &quot;.&quot; or &quot;..&quot;.</source>
         <translation>„%1“ ist kein Name in diesem Zweig: Ein Name darf „%2“ nicht enthalten und weder „.“ noch „..“ sein.</translation>
     </message>
     <message>
-        <source>"%1" holds "%2", which file names on USB sticks and Windows cannot hold. Choose a name without it.</source>
+        <source>&quot;%1&quot; holds &quot;%2&quot;, which file names on USB sticks and Windows cannot hold. Choose a name without it.</source>
         <translation>„%1“ enthält „%2“, das Dateinamen auf USB-Sticks und unter Windows nicht enthalten können. Wählen Sie einen Namen ohne dieses Zeichen.</translation>
     </message>
     <message>
-        <source>"%1" holds a control character (U+%2), which file names on USB sticks and Windows cannot hold.</source>
+        <source>&quot;%1&quot; holds a control character (U+%2), which file names on USB sticks and Windows cannot hold.</source>
         <translation>„%1“ enthält ein Steuerzeichen (U+%2), das Dateinamen auf USB-Sticks und unter Windows nicht enthalten können.</translation>
     </message>
     <message>
-        <source>"%1" ends in %2, which file names on USB sticks and Windows cannot end in.</source>
+        <source>&quot;%1&quot; ends in %2, which file names on USB sticks and Windows cannot end in.</source>
         <translation>„%1“ endet auf %2, worauf Dateinamen auf USB-Sticks und unter Windows nicht enden können.</translation>
     </message>
     <message>
@@ -32,7 +32,7 @@
         <translation>ein Leerzeichen</translation>
     </message>
     <message>
-        <source>"%1" is a device's name on Windows (%2), which no file there can have. Choose another name.</source>
+        <source>&quot;%1&quot; is a device&apos;s name on Windows (%2), which no file there can have. Choose another name.</source>
         <translation>„%1“ ist unter Windows der Name eines Geräts (%2), den dort keine Datei tragen kann. Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
@@ -121,6 +121,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLineText</name>
+    <message>
+        <source>Keeps a personal catalogue of values and links in a folder tree.</source>
+        <translation>Führt einen persönlichen Katalog von Werten und Verweisen in einem Ordnerbaum.</translation>
+    </message>
+    <message>
+        <source>The catalogue folder to open. Without it: the folder Database beside the program where there is one, else Zorbelt/Database in your data folder.</source>
+        <translation>Der zu öffnende Katalogordner. Ohne ihn: der Ordner Database neben dem Programm, wo es einen gibt, sonst Zorbelt/Database in Ihrem Datenordner.</translation>
+    </message>
+    <message>
+        <source>[CATALOGUE]</source>
+        <translation>[KATALOG]</translation>
+    </message>
+    <message>
+        <source>one catalogue at a time, not %1</source>
+        <translation>nur ein Katalog auf einmal, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <translation>%1: Diesen Ordner gibt es nicht</translation>
+    </message>
+    <message>
+        <source>%1: not a folder</source>
+        <translation>%1: Das ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1: the folder cannot be read (permission denied)</source>
+        <translation>%1: Der Ordner kann nicht gelesen werden (Zugriff verweigert)</translation>
+    </message>
+</context>
+<context>
     <name>LinksText</name>
     <message>
         <source>Stopped: the output passed %1.</source>
@@ -163,7 +194,7 @@
         <translation>%1 ist %2. Zorbelt zeigt Dateien; es führt sie nicht aus, daher wurde sie nicht an ihr zugeordnetes Programm übergeben.</translation>
     </message>
     <message>
-        <source>The target has no part between "%1" and "%2".</source>
+        <source>The target has no part between &quot;%1&quot; and &quot;%2&quot;.</source>
         <translation>Das Ziel hat keinen Teil zwischen „%1“ und „%2“.</translation>
     </message>
     <message>
@@ -194,7 +225,7 @@
         <translation>Eine Einstellung braucht eine Anwendung, einen Abschnitt und einen Schlüssel.</translation>
     </message>
     <message>
-        <source>"%1" is not an application name.</source>
+        <source>&quot;%1&quot; is not an application name.</source>
         <translation>„%1“ ist kein Anwendungsname.</translation>
     </message>
     <message>
@@ -285,7 +316,7 @@
         <translation>Ein Wert, der ein Komma enthält oder mit einem Leerzeichen oder einem doppelten Anführungszeichen beginnt, steht zwischen doppelten Anführungszeichen und kann dann selbst keines enthalten. Nichts wurde geschrieben.</translation>
     </message>
     <message>
-        <source>Line %1 ("%2") cannot be kept as it stands: %3</source>
+        <source>Line %1 (&quot;%2&quot;) cannot be kept as it stands: %3</source>
         <translation>Zeile %1 („%2“) kann nicht so gespeichert werden, wie sie steht: %3</translation>
     </message>
     <message>
@@ -296,19 +327,19 @@
 <context>
     <name>Titles</name>
     <message>
-        <source>Can't open node!</source>
+        <source>Can&apos;t open node!</source>
         <translation>Knoten kann nicht geöffnet werden!</translation>
     </message>
     <message>
-        <source>Can't add!</source>
+        <source>Can&apos;t add!</source>
         <translation>Hinzufügen nicht möglich!</translation>
     </message>
     <message>
-        <source>Can't remove!</source>
+        <source>Can&apos;t remove!</source>
         <translation>Entfernen nicht möglich!</translation>
     </message>
     <message>
-        <source>Can't update!</source>
+        <source>Can&apos;t update!</source>
         <translation>Aktualisieren nicht möglich!</translation>
     </message>
     <message>
@@ -316,11 +347,11 @@
         <translation>Nicht gespeicherte Änderungen</translation>
     </message>
     <message>
-        <source>Can't undo!</source>
+        <source>Can&apos;t undo!</source>
         <translation>Rückgängig nicht möglich!</translation>
     </message>
     <message>
-        <source>Can't redo!</source>
+        <source>Can&apos;t redo!</source>
         <translation>Wiederholen nicht möglich!</translation>
     </message>
     <message>
@@ -351,7 +382,7 @@
     <name>zorbelt::EntryList</name>
     <message>
         <source>%1
-A sync tool's conflict copy of %2</source>
+A sync tool&apos;s conflict copy of %2</source>
         <translation>%1
 Konfliktkopie eines Synchronisationsprogramms von %2</translation>
     </message>
@@ -586,6 +617,14 @@ Jetzt anlegen? „Nein“ beendet das Programm.</translation>
     <message>
         <source>&amp;Port link</source>
         <translation>&amp;Port-Verweis</translation>
+    </message>
+    <message>
+        <source>Yes makes it empty. With the demo fills it with a few entries of each kind to try, which you may remove later.</source>
+        <translation>Ja legt ihn leer an. Mit der Demo füllt ihn mit einigen Einträgen jeder Art zum Ausprobieren, die Sie später entfernen können.</translation>
+    </message>
+    <message>
+        <source>With the &amp;demo</source>
+        <translation>Mit der &amp;Demo</translation>
     </message>
 </context>
 </TS>

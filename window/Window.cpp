@@ -764,17 +764,26 @@ UnsavedAnswer Window::askUnsavedText(const QString& description, const QString& 
     return UnsavedAnswer::Cancel;
 }
 
-bool Window::confirmCreateDatabase(const QString& path)
+NewCatalogue Window::confirmCreateDatabase(const QString& path, bool demoOffered)
 {
     if (createDatabaseSeam)
-        return createDatabaseSeam(path);
+        return createDatabaseSeam(path, demoOffered);
     QMessageBox box(QMessageBox::Question, QStringLiteral("Zorbelt"),
                     tr("The catalogue folder %1 does not exist.\n\nCreate it now? "
                        "No ends the program.")
                         .arg(path),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::Yes);
-    return askInBox(box) == QMessageBox::Yes;
+    QPushButton* demo = nullptr;
+    if (demoOffered) {
+        box.setInformativeText(tr("Yes makes it empty. With the demo fills it with a few "
+                                  "entries of each kind to try, which you may remove later."));
+        demo = box.addButton(tr("With the &demo"), QMessageBox::YesRole);
+    }
+    const int answer = askInBox(box);
+    if (demo && box.clickedButton() == demo)
+        return NewCatalogue::Demo;
+    return answer == QMessageBox::Yes ? NewCatalogue::Empty : NewCatalogue::None;
 }
 
 } // namespace zorbelt

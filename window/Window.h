@@ -56,7 +56,7 @@ public:
 
     /// Seams for the modal boxes, so tests answer them instead of a person.
     std::function<void(const QString& description, const QString& title)> failureSeam;
-    std::function<bool(const QString& path)> createDatabaseSeam;
+    std::function<NewCatalogue(const QString& path, bool demoOffered)> createDatabaseSeam;
     std::function<StaleAnswer(const QString& description, const QString& title)> staleEntrySeam;
     std::function<UnsavedAnswer(const QString& description, const QString& title)> unsavedTextSeam;
     /// Answers confirm(): gets the question, says whether to go on.
@@ -73,7 +73,7 @@ public:
     SaveWhereAnswer askSaveWhere(const SaveWhereQuestion& question) override;
     StaleAnswer askStaleEntry(const QString& description, const QString& title) override;
     UnsavedAnswer askUnsavedText(const QString& description, const QString& title) override;
-    bool confirmCreateDatabase(const QString& path) override;
+    NewCatalogue confirmCreateDatabase(const QString& path, bool demoOffered) override;
     void waitBeside(const QString& description, const QString& title,
                     const std::function<void()>& work) override;
 

@@ -12,8 +12,9 @@ namespace zorbelt::test {
 
 struct BrowserOn
 {
-    explicit BrowserOn(const QString& program)
-        : browser(view, LinkServices{launcher, settings, clock, program, {}})
+    /// A program folder is its portable places.
+    explicit BrowserOn(const Places& places)
+        : browser(view, LinkServices{launcher, settings, clock, places, {}})
     {
     }
 

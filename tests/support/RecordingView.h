@@ -19,8 +19,11 @@ public:
     QList<Field> shown;
     int caretPlacements = 0;
     QList<FailureReport> failures;
-    bool answerCreateDatabase = false;
+    NewCatalogue answerCreateDatabase = NewCatalogue::None;
     QStringList createDatabaseQuestions;
+    QList<bool> demoOffers;
+    /// Runs while the question about a missing catalogue is open (another window's first start).
+    std::function<void()> whileAskingToCreate;
     std::function<void(Field)> onShow;
     /// A save that found the entry changed asks here; most tests mean to write, so the default
     /// answer is Overwrite, and each question is kept.
@@ -85,9 +88,12 @@ public:
             whileWaiting();
         worker.join();
     }
-    bool confirmCreateDatabase(const QString& path) override
+    NewCatalogue confirmCreateDatabase(const QString& path, bool demoOffered) override
     {
         createDatabaseQuestions.append(path);
+        demoOffers.append(demoOffered);
+        if (whileAskingToCreate)
+            whileAskingToCreate();
         return answerCreateDatabase;
     }
 };
