@@ -105,7 +105,7 @@ public:
 
     /// The branch the name box's name belongs to: the one shown when it was chosen, typed or
     /// made. Moving to another branch leaves it.
-    const QString& nameFolder() const { return m_session.nameFolder; }
+    const QString& nameFolder() const { return m_session.nameFolder(); }
     /// The name box holds a name that got there while another branch was shown: Remove asks
     /// first, and a save asks where.
     bool nameCarriedOver() const { return m_session.nameCarriedOver(); }
@@ -137,8 +137,6 @@ public:
     void setLvap(bool on) { m_state.lvap = on; }
 
 private:
-    /// Sets the name box, as a name in the branch shown.
-    void setNameBox(const QString& text);
     /// Empties a box and forgets that the user typed into it.
     void emptyValueBox();
     void emptyTargetBox();
@@ -172,8 +170,6 @@ private:
     /// Puts an entry's items into the value box, one per line; none shows the placeholder.
     void showValueItems(QStringList items);
     QString entryPath() const;
-    /// The boxes hold the entry at path now (nothing, when empty): the caption names it.
-    void showsEntry(const QString& path);
     void showRun();
     void endRun();
     void endLoad();
@@ -183,7 +179,7 @@ private:
     QString m_root;
     BrowserState m_state;
     BranchLists m_lists{m_state, m_view};
-    EditSession m_session{m_state};
+    EditSession m_session{m_state, m_view, m_root};
     History m_history;
     DiskFollow m_follow{m_state, m_session, m_root};
     /// The command running beside the window, while one does.

@@ -8,6 +8,7 @@
 #include "store/Failure.h"
 #include "store/FolderLock.h"
 #include "store/Listing.h"
+#include "store/Locations.h"
 #include "store/Names.h"
 #include "store/Paths.h"
 #include "store/Trash.h"
@@ -155,19 +156,18 @@ void Browser::addItem()
     try {
         refuseNameOutsideBranch(m_state.fnText);
         if (m_state.selectedKind != EntryKind::Branch) {
-            setNameBox(completeEntryName(m_state.fnText, m_state.filePattern));
+            m_session.choose(completeEntryName(m_state.fnText, m_state.filePattern));
             aimedAt = placeOf(entryPath());
             refuseHiddenName(m_state.fnText);
             refuseNonPortableName(m_state.fnText);
             // A new entry, whatever stood under its name before: its content is known here, so
             // an Update that follows writes over nothing unseen.
-            m_session.opened =
-                EditSession::OpenedEntry{entryPath(), kHostEncoding, createEntry(entryPath()),
-                                         QByteArrayLiteral("[New]\r\n")};
+            const FileStamp made = createEntry(entryPath());
+            m_session.made({entryPath(), kHostEncoding, made, QByteArrayLiteral("[New]\r\n")});
             m_history.record(Step{.action = Step::Action::EntryMade,
-                                  .path = m_session.opened.path,
+                                  .path = entryPath(),
                                   .kind = m_state.selectedKind,
-                                  .left = m_session.opened.seen});
+                                  .left = made});
             m_lists.rereadFileList();
         } else {
             const QString path = joinPath(m_state.dirPath, m_state.fnText);
@@ -198,6 +198,12 @@ void Browser::removeEntry()
     try {
         refuseNameOutsideBranch(m_state.fnText);
         path = entryPath();
+        // A carried-over name the branch shown does not hold is no question: nothing is there.
+        if (nameCarriedOver() && !QFileInfo::exists(path)) {
+            throw Failure(Browser::tr("%1 is not there: the branch shown has no entry of that "
+                                      "name, so nothing was removed.")
+                              .arg(placeOf(path)));
+        }
         // The name came along from another branch: the entry it names here is not one the user
         // chose, so Remove asks before acting on it.
         if (nameCarriedOver() &&
@@ -226,10 +232,13 @@ void Browser::removeEntry()
         m_view.reportFailure(failure.description(), Titles::cantRemove(), placeOf(path));
         return;
     }
-    if (path == m_session.shownEntry)
-        showsEntry(QString());
-    m_session.opened = {};
-    setNameBox(QString());
+    m_session.forget(path);
+    // The entry the boxes show stays theirs: when another was removed, the name box names the
+    // shown one again, so what is typed next and the commands after it go there.
+    const QString shown = m_session.shownEntry();
+    m_session.choose(!shown.isEmpty() && folderOf(shown) == m_state.fileFolder
+                         ? lastComponent(shown)
+                         : QString());
 }
 
 void Browser::removeCurrentBranch()
@@ -249,8 +258,7 @@ void Browser::removeCurrentBranch()
         // shows a folder that is gone.
         setBranchPath(parentPath(path));
     }
-    m_session.opened = {};
-    setNameBox(QString());
+    m_session.choose(QString());
 }
 
 std::optional<QString> Browser::saveFolder(bool& replace)
@@ -259,18 +267,19 @@ std::optional<QString> Browser::saveFolder(bool& replace)
     if (!nameCarriedOver())
         return m_state.fileFolder;
     const QString here = joinPath(m_state.fileFolder, m_state.fnText);
-    const SaveWhereQuestion question{placeOf(joinPath(m_session.nameFolder, m_state.fnText)),
-                                     placeOf(here), !QFileInfo(m_session.nameFolder).isDir(),
+    const QString nameFolder = m_session.nameFolder();
+    const SaveWhereQuestion question{placeOf(joinPath(nameFolder, m_state.fnText)),
+                                     placeOf(here), !QFileInfo(nameFolder).isDir(),
                                      QFileInfo::exists(here)};
     switch (m_view.askSaveWhere(question)) {
     case SaveWhereAnswer::WhereOpened:
         if (question.openedGone)
             return std::nullopt;
-        return m_session.nameFolder;
+        return nameFolder;
     case SaveWhereAnswer::Here:
         // The user named this entry: the text is aimed here from now on.
         replace = question.replacesHere;
-        m_session.nameFolder = m_state.fileFolder;
+        m_session.aimHere();
         return m_state.fileFolder;
     case SaveWhereAnswer::Cancel:
         break;
@@ -325,13 +334,13 @@ void Browser::saveEntry()
 
     for (;;) {
         try {
-            const TextEncoding kept =
-                path == m_session.opened.path ? m_session.opened.encoding : kHostEncoding;
-            const bool known = path == m_session.opened.path && m_session.opened.bytes;
+            const EditSession::KnownEntry& was = m_session.known();
+            const TextEncoding kept = path == was.path ? was.encoding : kHostEncoding;
+            const bool known = path == was.path && was.bytes;
             SavedEntry saved = [&] {
                 const std::unique_ptr<FolderLock> lock = lockForSave(path, Titles::update());
                 return saveEntryText(path, text, kept, m_session.seenAt(path), overwrite,
-                                     known ? &*m_session.opened.bytes : nullptr, lock.get());
+                                     known ? &*was.bytes : nullptr, lock.get());
             }();
             if (!saved.previous) {
                 m_history.record(Step{.action = Step::Action::EntryMade,
@@ -346,15 +355,13 @@ void Browser::saveEntry()
                                       .after = saved.bytes,
                                       .left = saved.stamp});
             }
-            m_session.opened =
-                EditSession::OpenedEntry{path, saved.encoding, saved.stamp, saved.bytes};
-            showsEntry(path);
-            // What the boxes hold is what is on disk now.
-            m_state.xValueEdited = false;
-            m_state.yValueEdited = false;
+            m_session.wrote({path, saved.encoding, saved.stamp, saved.bytes});
             return;
         } catch (const StaleEntry& stale) {
-            switch (m_view.askStaleEntry(stale.description(), Titles::cantUpdate())) {
+            const QString answers = Browser::tr(
+                "Overwrite saves what this window shows over it. Reload shows what is on disk "
+                "and drops what you typed. Cancel writes nothing and keeps your text.");
+            switch (m_view.askStaleEntry(stale.description(), Titles::cantUpdate(), answers)) {
             case StaleAnswer::Overwrite:
                 overwrite = true;
                 continue;
@@ -376,27 +383,29 @@ bool Browser::settleTypedText()
     if (!hasTypedText())
         return true;
     const QString chosen = m_state.fnText;
-    const QString chosenFolder = m_session.nameFolder;
+    const QString chosenFolder = m_session.nameFolder();
+    const EditSession::TypedFor typedFor = m_session.typedFor();
     const QString description =
-        m_session.typedFor.name.isEmpty()
+        typedFor.name.isEmpty()
             ? Browser::tr("The boxes hold changes not saved with Update.")
             : Browser::tr("%1 has changes not saved with Update.")
-                  .arg(placeOf(joinPath(m_session.typedFor.folder, m_session.typedFor.name)));
+                  .arg(placeOf(joinPath(typedFor.folder, typedFor.name)));
     switch (m_view.askUnsavedText(description, Titles::unsavedChanges())) {
     case UnsavedAnswer::Discard:
+        // Dropped, not kept for whatever comes next: the boxes hold no entry now.
+        emptyValueBox();
+        emptyTargetBox();
+        m_session.holdsNothing();
         return true;
     case UnsavedAnswer::Save:
-        setNameBox(m_session.typedFor.name);
-        m_session.nameFolder = m_session.typedFor.folder;
+        m_session.chooseIn(typedFor.name, typedFor.folder);
         saveEntry();
         if (hasTypedText())
             return false; // not saved: it failed, or the user chose to keep it at a question
-        setNameBox(chosen);
-        m_session.nameFolder = chosenFolder;
+        m_session.chooseIn(chosen, chosenFolder);
         return true;
     case UnsavedAnswer::Cancel:
-        setNameBox(m_session.typedFor.name);
-        m_session.nameFolder = m_session.typedFor.folder;
+        m_session.chooseIn(typedFor.name, typedFor.folder);
         return false;
     }
     return false;
@@ -404,12 +413,7 @@ bool Browser::settleTypedText()
 
 QString Browser::placeOf(const QString& path) const
 {
-    if (path.size() > m_root.size() && path.startsWith(m_root + kSeparator)) {
-        QString place = path.mid(m_root.size() + kSeparator.size());
-        place.replace(kSeparator, QStringLiteral("/"));
-        return place;
-    }
-    return path == m_root ? lastComponent(m_root) : path;
+    return zorbelt::placeOf(path, m_root);
 }
 
 } // namespace zorbelt

@@ -61,6 +61,10 @@ void Browser::undo()
     try {
         if (undoStep(step))
             m_history.undone();
+    } catch (const GoneFromTrash& gone) {
+        // Said once: the step can never be undone, so it goes and the older ones come next.
+        m_view.reportFailure(gone.description(), Titles::cantUndo(), placeOf(step.path));
+        m_history.dropToUndo();
     } catch (const Failure& failure) {
         m_view.reportFailure(failure.description(), Titles::cantUndo(), placeOf(step.path));
     }
@@ -75,6 +79,9 @@ void Browser::redo()
     try {
         if (redoStep(step))
             m_history.redone();
+    } catch (const GoneFromTrash& gone) {
+        m_view.reportFailure(gone.description(), Titles::cantRedo(), placeOf(step.path));
+        m_history.dropToRedo();
     } catch (const Failure& failure) {
         m_view.reportFailure(failure.description(), Titles::cantRedo(), placeOf(step.path));
     }
@@ -136,10 +143,7 @@ bool Browser::putAway(Step& step, const QString& title)
                         Browser::tr("&Move to trash")))
         return false;
     step.trashed = moveToTrash(step.path);
-    if (step.path == m_session.opened.path)
-        m_session.opened = {};
-    if (step.path == m_session.shownEntry)
-        showsEntry(QString());
+    m_session.forget(step.path);
     showWhere(step, false);
     return true;
 }
@@ -159,18 +163,28 @@ bool Browser::bringBack(Step& step, const QString& title)
         to = other;
     }
     restoreFromTrash(step.trashed, to);
-    step.path = to;
+    // The entry is this one under its new name now, for every step about it.
+    m_history.renamed(step.path, to);
     step.trashed = {};
     step.left = seenNow(to);
-    // What stands there now is what this window put back: an Update over it loses nothing.
-    m_session.opened = EditSession::OpenedEntry{to, kHostEncoding, step.left, {}};
     showWhere(step, true);
     return true;
 }
 
 bool Browser::writeBack(Step& step, const QByteArray& bytes, const QString& title)
 {
-    const QString failureTitle = title == Titles::undo() ? Titles::cantUndo() : Titles::cantRedo();
+    const bool undoing = title == Titles::undo();
+    const QString failureTitle = undoing ? Titles::cantUndo() : Titles::cantRedo();
+    // What each answer writes: the step's own bytes, not what this window shows.
+    const QString answers =
+        undoing ? Browser::tr("Overwrite writes %1 back as it was before that Update, replacing "
+                              "what is on disk now. Reload shows what is on disk now and keeps "
+                              "the step to undo later. Cancel writes nothing.")
+                      .arg(placeOf(step.path))
+                : Browser::tr("Overwrite writes %1 again as that Update left it, replacing what "
+                              "is on disk now. Reload shows what is on disk now and keeps the "
+                              "step to redo later. Cancel writes nothing.")
+                      .arg(placeOf(step.path));
     bool overwrite = false;
     for (;;) {
         try {
@@ -179,27 +193,26 @@ bool Browser::writeBack(Step& step, const QByteArray& bytes, const QString& titl
                 return saveEntryBytes(step.path, bytes, step.left, overwrite, nullptr, lock.get());
             }();
             step.left = saved.stamp;
-            m_session.opened =
-                EditSession::OpenedEntry{step.path, saved.encoding, saved.stamp, saved.bytes};
             break;
         } catch (const StaleEntry& stale) {
-            switch (m_view.askStaleEntry(stale.description(), failureTitle)) {
+            switch (m_view.askStaleEntry(stale.description(), failureTitle, answers)) {
             case StaleAnswer::Overwrite:
                 overwrite = true;
                 continue;
             case StaleAnswer::Reload:
                 showWhere(step, true);
-                openEntryAt(step.path);
+                if (m_session.shownEntry() != step.path)
+                    openEntryAt(step.path);
                 return false;
             case StaleAnswer::Cancel:
                 return false;
             }
         }
     }
-    const bool shown = step.path == m_session.shownEntry;
+    const bool shown = step.path == m_session.shownEntry();
     showWhere(step, true);
-    // The box that held the entry shows what it holds now.
-    if (shown && step.kind == m_state.selectedKind)
+    // The box that held the link shows what it holds now (a value entry showWhere opened).
+    if (shown && step.kind == m_state.selectedKind && step.kind != EntryKind::ValueNode)
         openEntryAt(step.path);
     return true;
 }
@@ -222,7 +235,12 @@ void Browser::showWhere(const Step& step, bool stands)
         return;
     if (m_state.selectedKind != step.kind && m_state.isKindEnabled(step.kind))
         selectKind(step.kind);
-    setNameBox(stands ? lastComponent(step.path) : QString());
+    m_session.choose(stands ? lastComponent(step.path) : QString());
+    // A value entry that stands is shown as it is now, so the box, the caption and the name
+    // agree, and a save after it keeps the entry's encoding. A link is only chosen: opening one
+    // would run its command.
+    if (stands && step.kind == EntryKind::ValueNode && m_state.selectedKind == step.kind)
+        openEntryAt(step.path);
 }
 
 } // namespace zorbelt

@@ -29,7 +29,7 @@ void Browser::changeBranch()
         setBranchPath(clamped);
 
     if (isDeeperThanRoot(m_state.dirPath, m_root) && m_state.selectedKind == EntryKind::Branch) {
-        setNameBox(lastComponent(m_state.dirPath));
+        m_session.choose(lastComponent(m_state.dirPath));
         m_state.fnCaret = int(m_state.fnText.size());
         m_view.placeCaret();
     }
@@ -38,7 +38,7 @@ void Browser::changeBranch()
 
 void Browser::selectEntry(const QString& name)
 {
-    setNameBox(name);
+    m_session.choose(name);
 }
 
 void Browser::openEntry()
@@ -51,15 +51,13 @@ void Browser::openEntryAt(const QString& path)
     stopRun(); // its output belongs to the entry opened before
     emptyValueBox();
     emptyTargetBox();
-    showsEntry(QString());
+    m_session.holdsNothing();
 
     QStringList items;
     try {
         EntryContent content = readEntry(path);
         items = std::move(content.items);
-        m_session.opened = EditSession::OpenedEntry{path, content.encoding,
-                                                    std::move(content.stamp), content.bytes};
-        showsEntry(path);
+        m_session.filled({path, content.encoding, std::move(content.stamp), content.bytes});
     } catch (const Failure& failure) {
         m_view.reportFailure(failure.description(), Titles::cantOpenNode(), placeOf(path));
         return;
@@ -106,20 +104,9 @@ void Browser::reloadEntry(const QString& path)
         return;
     }
     // Gone: what is on disk is nothing, and the list says so too.
-    m_session.opened = {};
-    showsEntry(QString());
+    m_session.holdsNothing();
     emptyValueBox();
     m_lists.rereadFileList();
-}
-
-void Browser::showsEntry(const QString& path)
-{
-    m_session.shownEntry = path;
-    const QString place = path.isEmpty() ? QString() : placeOf(path);
-    if (place == m_state.openedPlace)
-        return;
-    m_state.openedPlace = place;
-    m_view.showField(Field::Opened);
 }
 
 void Browser::emptyValueBox()

@@ -78,15 +78,8 @@ void Browser::clearFields()
 {
     emptyValueBox();
     emptyTargetBox();
-    setNameBox(QString());
-    showsEntry(QString()); // the boxes hold no entry now
-}
-
-void Browser::setNameBox(const QString& text)
-{
-    m_state.fnText = text;
-    m_session.nameFolder = m_state.fileFolder;
-    m_view.showField(Field::Name);
+    m_session.choose(QString());
+    m_session.holdsNothing();
 }
 
 } // namespace zorbelt

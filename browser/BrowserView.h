@@ -76,8 +76,9 @@ public:
     virtual void reportFailure(const QString& description, const QString& title,
                                const QString& aimedAt) = 0;
     /// A save found the entry not as it was opened (description says how): what now? Cancel is
-    /// the default and what closing the question means.
-    virtual StaleAnswer askStaleEntry(const QString& description, const QString& title) = 0;
+    /// the default and what closing the question means. answers says what each answer writes.
+    virtual StaleAnswer askStaleEntry(const QString& description, const QString& title,
+                                      const QString& answers) = 0;
     /// What the user asked for next would drop text typed and not saved (description names the
     /// entry): save, drop, or stay? Cancel is what closing the question means.
     virtual UnsavedAnswer askUnsavedText(const QString& description, const QString& title) = 0;

@@ -32,9 +32,10 @@ QStringList DiskFollow::watchedFolders() const
 
 QStringList DiskFollow::watchedFiles(const QString& entryPath) const
 {
-    const QString& opened = m_session.opened.path;
-    if (m_state.selectedKind == EntryKind::ValueNode && !opened.isEmpty() && opened == entryPath)
-        return {opened};
+    const QString& shown = m_session.shownEntry();
+    if (m_state.selectedKind == EntryKind::ValueNode && !shown.isEmpty() && shown == entryPath &&
+        m_session.known().path == shown)
+        return {shown};
     if (showsFollowedFile())
         return {followedFile};
     return {};
@@ -46,8 +47,8 @@ std::optional<EntryContent> DiskFollow::changedOpenedEntry(const QString& entryP
     // user's back; Update then asks.
     if (m_state.selectedKind != EntryKind::ValueNode || m_state.xValueEdited)
         return std::nullopt;
-    EditSession::OpenedEntry& opened = m_session.opened;
-    if (opened.path.isEmpty() || opened.path != entryPath)
+    const EditSession::KnownEntry& opened = m_session.known();
+    if (opened.path.isEmpty() || opened.path != entryPath || opened.path != m_session.shownEntry())
         return std::nullopt;
     // The identity is the cheap test; past it the entry is read once, and its digest tells a
     // change from a touch or a copy of the same bytes.
@@ -61,11 +62,9 @@ std::optional<EntryContent> DiskFollow::changedOpenedEntry(const QString& entryP
         return std::nullopt; // unreadable for now; the next change tries again, and Update asks
     }
     const bool sameBytes = content.stamp.digest == opened.seen.digest;
-    opened.seen = content.stamp;
-    opened.bytes = content.bytes;
+    m_session.followed(content.stamp, content.bytes, content.encoding);
     if (sameBytes)
         return std::nullopt;
-    opened.encoding = content.encoding;
     return content;
 }
 

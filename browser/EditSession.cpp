@@ -1,21 +1,86 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/EditSession.h"
 
+#include "store/Locations.h"
+
 namespace zorbelt {
+
+void EditSession::filled(KnownEntry entry)
+{
+    const QString path = entry.path;
+    m_known = std::move(entry);
+    shows(path);
+}
+
+void EditSession::wrote(KnownEntry entry)
+{
+    filled(std::move(entry));
+    // What the boxes hold is what is on disk now.
+    m_state.xValueEdited = false;
+    m_state.yValueEdited = false;
+}
+
+void EditSession::made(KnownEntry entry)
+{
+    m_known = std::move(entry);
+}
+
+void EditSession::holdsNothing()
+{
+    m_known = {};
+    shows(QString());
+}
+
+void EditSession::forget(const QString& path)
+{
+    if (path == m_known.path)
+        m_known = {};
+    if (path == m_shown)
+        shows(QString());
+}
+
+void EditSession::followed(const FileStamp& seen, const QByteArray& bytes, TextEncoding encoding)
+{
+    m_known.seen = seen;
+    m_known.bytes = bytes;
+    m_known.encoding = encoding;
+}
+
+void EditSession::shows(const QString& path)
+{
+    m_shown = path;
+    const QString place = path.isEmpty() ? QString() : placeOf(path, m_root);
+    if (place == m_state.openedPlace)
+        return;
+    m_state.openedPlace = place;
+    m_view.showField(Field::Opened);
+}
+
+void EditSession::choose(const QString& name)
+{
+    chooseIn(name, m_state.fileFolder);
+}
+
+void EditSession::chooseIn(const QString& name, const QString& folder)
+{
+    m_state.fnText = name;
+    m_nameFolder = folder;
+    m_view.showField(Field::Name);
+}
 
 void EditSession::setNameText(const QString& text)
 {
     m_state.fnText = text;
-    nameFolder = m_state.fileFolder;
+    m_nameFolder = m_state.fileFolder;
     if (hasTypedText())
-        typedFor = {text, nameFolder};
+        m_typedFor = {text, m_nameFolder};
 }
 
 void EditSession::setTargetText(const QString& text)
 {
     m_state.yValueText = text;
     m_state.yValueEdited = true;
-    typedFor = {m_state.fnText, nameFolder};
+    m_typedFor = {m_state.fnText, m_nameFolder};
 }
 
 void EditSession::setValueText(const QString& text)
@@ -24,7 +89,7 @@ void EditSession::setValueText(const QString& text)
     m_state.xValueLines.reset();
     m_state.xValueNote.clear();
     m_state.xValueEdited = true;
-    typedFor = {m_state.fnText, nameFolder};
+    m_typedFor = {m_state.fnText, m_nameFolder};
 }
 
 } // namespace zorbelt

@@ -63,9 +63,29 @@ public:
     Step& toRedo() { return m_steps[m_done]; }
     void undone() { --m_done; }
     void redone() { ++m_done; }
+    /// The step an undo would take back can never be taken back (its entry left the trash):
+    /// it goes, and the steps before it are next.
+    void dropToUndo()
+    {
+        m_steps.removeAt(m_done - 1);
+        --m_done;
+    }
+    /// The step a redo would do again can never be done again: it goes, and so do the steps
+    /// undone after it, which built on it.
+    void dropToRedo() { m_steps.resize(m_done); }
+    /// An entry came back under another name: every step about it follows it there.
+    void renamed(const QString& from, const QString& to)
+    {
+        for (Step& step : m_steps) {
+            if (step.path == from)
+                step.path = to;
+        }
+    }
+    /// How many steps are kept, done or undone.
+    qsizetype size() const { return m_steps.size(); }
+    static constexpr qsizetype kMostSteps = 100;
 
 private:
-    static constexpr qsizetype kMostSteps = 100;
     QList<Step> m_steps;
     qsizetype m_done = 0; ///< the steps before this index are done; the rest were undone
     quint64 m_recorded = 0;

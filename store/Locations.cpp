@@ -28,4 +28,14 @@ QString branchBelowRoot(const QString& branch, const QString& root)
     return name + branch.mid(root.size());
 }
 
+QString placeOf(const QString& path, const QString& root)
+{
+    if (path.size() > root.size() && path.startsWith(root + kSeparator)) {
+        QString place = path.mid(root.size() + kSeparator.size());
+        place.replace(kSeparator, QStringLiteral("/"));
+        return place;
+    }
+    return path == root ? lastComponent(root) : path;
+}
+
 } // namespace zorbelt

@@ -15,4 +15,9 @@ QString databaseRoot(const QString& programDirectory);
 /// or a path not below it, is the root's name alone.
 QString branchBelowRoot(const QString& branch, const QString& root);
 
+/// Where path is in the catalogue under root, for the user: its branches from the root down and
+/// its name, joined by "/" ("Contacts/Anna.Node"); the root is its own name; a path elsewhere
+/// stays as it is.
+QString placeOf(const QString& path, const QString& root);
+
 } // namespace zorbelt

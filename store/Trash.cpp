@@ -11,6 +11,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <tuple>
+#include <utility>
 
 #ifndef Q_OS_WIN
 #include <cstdio>
@@ -48,7 +50,7 @@ TrashedFile moveToTrash(const QString& path)
 void restoreFromTrash(const TrashedFile& trashed, const QString& to)
 {
     if (!QFileInfo::exists(trashed.inTrash))
-        throw Failure(noLongerInTrash(trashed));
+        throw GoneFromTrash(noLongerInTrash(trashed));
     if (QFileInfo::exists(to))
         throw Failure::fromErrno(EEXIST);
     QFile file(trashed.inTrash);
@@ -202,9 +204,11 @@ QByteArray infoText(const QString& original, const QString& base)
 
 // Claims a name in the trash by creating its info file exclusively, as the layout asks: two
 // removals of files with one name, by this program or a file manager, never take the same one.
-QString claimInfo(const QString& trash, const QString& name, const QByteArray& text)
+// Tries "name", then "name (2)" on, from the n-th; gives the name and its number.
+std::pair<QString, int> claimInfo(const QString& trash, const QString& name, const QByteArray& text,
+                                  int from)
 {
-    for (int n = 1;; ++n) {
+    for (int n = from;; ++n) {
         const QString candidate = n == 1 ? name : QStringLiteral("%1 (%2)").arg(name).arg(n);
         const QString info =
             trash + QStringLiteral("/info/") + candidate + QStringLiteral(".trashinfo");
@@ -223,8 +227,26 @@ QString claimInfo(const QString& trash, const QString& name, const QByteArray& t
             ::unlink(native(info).constData());
             throw Failure::fromErrno(error);
         }
-        return candidate;
+        return {candidate, n};
     }
+}
+
+// Renames from to target, never over a file standing there: the kernel refuses it where it can,
+// and where the drive cannot be asked so (some FUSE drives), it is looked for just before.
+// Leaves errno set when it fails.
+bool renameWithoutReplacing(const QByteArray& from, const QByteArray& target)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    struct stat info;
+    if (::lstat(target.constData(), &info) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.constData(), target.constData()) == 0;
 }
 
 } // namespace
@@ -244,44 +266,41 @@ TrashedFile moveToTrash(const QString& path)
         throw Failure::fromErrno(errno);
     const TrashPlace place = trashFor(folder);
     const QString name = QFileInfo(path).fileName();
-    QString claimed;
-    try {
-        claimed = claimInfo(place.trash, name, infoText(path, place.pathBase));
-    } catch (const Failure& failure) {
-        // A full drive, or a trash that takes nothing more: removing for good is still possible.
-        throw NoTrash(failure.description());
-    }
-    TrashedFile trashed{path, place.trash + QStringLiteral("/files/") + claimed,
-                        place.trash + QStringLiteral("/info/") + claimed +
-                            QStringLiteral(".trashinfo")};
-    if (::rename(native(path).constData(), native(trashed.inTrash).constData()) != 0) {
+    const QByteArray text = infoText(path, place.pathBase);
+    for (int n = 1;; ++n) {
+        QString claimed;
+        try {
+            std::tie(claimed, n) = claimInfo(place.trash, name, text, n);
+        } catch (const Failure& failure) {
+            // A full drive, or a trash that takes nothing more: removing for good is still
+            // possible.
+            throw NoTrash(failure.description());
+        }
+        TrashedFile trashed{path, place.trash + QStringLiteral("/files/") + claimed,
+                            place.trash + QStringLiteral("/info/") + claimed +
+                                QStringLiteral(".trashinfo")};
+        if (renameWithoutReplacing(native(path), native(trashed.inTrash)))
+            return trashed;
         const int error = errno;
         ::unlink(native(trashed.info).constData());
+        // A file left in the trash without its info (a file manager that crashed) holds that
+        // name: it is someone's too, so the next free name is taken instead.
+        if (error == EEXIST || error == ENOTEMPTY)
+            continue;
         if (error == EXDEV)
             throw NoTrash(Failure::fromErrno(error).description());
         throw Failure::fromErrno(error);
     }
-    return trashed;
 }
 
 void restoreFromTrash(const TrashedFile& trashed, const QString& to)
 {
     struct stat info;
     if (::lstat(native(trashed.inTrash).constData(), &info) != 0)
-        throw Failure(noLongerInTrash(trashed));
-    const QByteArray from = native(trashed.inTrash);
-    const QByteArray target = native(to);
-    // Never over a file that took the name meanwhile: the kernel refuses it where it can, and
-    // where the drive cannot be asked so (some FUSE drives), it is looked for just before.
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) !=
-        0) {
-        if (errno != EINVAL && errno != ENOSYS)
-            throw Failure::fromErrno(errno);
-        if (::lstat(target.constData(), &info) == 0)
-            throw Failure::fromErrno(EEXIST);
-        if (::rename(from.constData(), target.constData()) != 0)
-            throw Failure::fromErrno(errno);
-    }
+        throw GoneFromTrash(noLongerInTrash(trashed));
+    // Never over a file that took the name meanwhile.
+    if (!renameWithoutReplacing(native(trashed.inTrash), native(to)))
+        throw Failure::fromErrno(errno);
     if (!trashed.info.isEmpty())
         ::unlink(native(trashed.info).constData());
 }

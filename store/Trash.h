@@ -23,6 +23,14 @@ public:
     using Failure::Failure;
 };
 
+/// @brief The trashed file is gone from the trash (it was emptied, or the file restored or
+/// deleted there): it can never be brought back from there.
+class GoneFromTrash : public Failure
+{
+public:
+    using Failure::Failure;
+};
+
 /// Moves the file into the desktop's trash, as a file manager would: the home trash when the
 /// file is on the home's drive (made when missing), else the drive's own ".Trash-UID" (or its
 /// shared ".Trash/UID"). Throws Failure with the host's words when the file cannot be moved (it
@@ -31,7 +39,7 @@ TrashedFile moveToTrash(const QString& path);
 
 /// Puts a trashed file back at `to` (its original place, or another free name) and drops its
 /// info. Never replaces a file standing at `to`: that fails with the host's "File exists". A file
-/// no longer in the trash fails with a description that says so.
+/// no longer in the trash fails with GoneFromTrash, whose description says so.
 void restoreFromTrash(const TrashedFile& trashed, const QString& to);
 
 } // namespace zorbelt

@@ -67,6 +67,8 @@ private slots:
                                                << QStringList{"&Remove", "R&eload", "Re&do"};
         QTest::newRow("a letter beyond ASCII") << QStringList{QString::fromUtf8("Übernehmen"), "Abbrechen"}
                                                << QStringList{QString::fromUtf8("&Übernehmen"), "&Abbrechen"};
+        QTest::newRow("a key a later caption has is kept for it")
+            << QStringList{"Reload", "&Redo"} << QStringList{"R&eload", "&Redo"};
         QTest::newRow("digits and letters past blanks") << QStringList{"1 more", "1 less"}
                                                         << QStringList{"&1 more", "1 &less"};
     }

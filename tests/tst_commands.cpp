@@ -407,9 +407,14 @@ private slots:
         QTest::addColumn<bool>("goesOn");
         QTest::addColumn<QByteArray>("saved");
         QTest::addColumn<QString>("nameBox");
-        QTest::newRow("save") << UnsavedAnswer::Save << true << QByteArray("1\r\ntyped\r\n") << "b.Node";
-        QTest::newRow("discard") << UnsavedAnswer::Discard << true << QByteArray("1\r\n") << "b.Node";
-        QTest::newRow("cancel") << UnsavedAnswer::Cancel << false << QByteArray("1\r\n") << "a.Node";
+        QTest::addColumn<QString>("box"); // the value box afterwards: Discard drops the text
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("save") << UnsavedAnswer::Save << true << QByteArray("1\r\ntyped\r\n")
+                              << "b.Node" << "1\r\ntyped\r\n" << "a.Node";
+        QTest::newRow("discard") << UnsavedAnswer::Discard << true << QByteArray("1\r\n")
+                                 << "b.Node" << "" << "";
+        QTest::newRow("cancel") << UnsavedAnswer::Cancel << false << QByteArray("1\r\n")
+                                << "a.Node" << "1\r\ntyped\r\n" << "a.Node";
     }
     void typedTextIsSettledBeforeItIsDropped()
     {
@@ -417,6 +422,8 @@ private slots:
         QFETCH(bool, goesOn);
         QFETCH(QByteArray, saved);
         QFETCH(QString, nameBox);
+        QFETCH(QString, box);
+        QFETCH(QString, caption);
         BrowserFixture f;
         const QString a = f.catalogue.put("a.Node", "1\r\n");
         f.catalogue.put("b.Node", "2\r\n");
@@ -435,9 +442,19 @@ private slots:
         QCOMPARE(f.view.unsavedQuestions[0].title, Titles::unsavedChanges());
         QCOMPARE(Catalogue::read(a), saved);
         QCOMPARE(f.state().fnText, nameBox);
-        QCOMPARE(f.browser.hasTypedText(), !goesOn || answer == UnsavedAnswer::Discard);
-        QCOMPARE(f.state().xValueText, QStringLiteral("1\r\ntyped\r\n"));
+        QCOMPARE(f.browser.hasTypedText(), !goesOn);
+        QCOMPARE(f.state().xValueText, box);
+        QCOMPARE(f.state().openedPlace, caption);
         QVERIFY(f.view.failures.isEmpty());
+        // Where the action went on, nothing typed is left for a save that follows to write
+        // anywhere unasked: not into the entry it was typed for, not into the one chosen.
+        if (goesOn) {
+            f.view.staleAnswer = StaleAnswer::Cancel;
+            f.browser.saveEntry();
+            QCOMPARE(f.view.staleQuestions.size(), 1);
+            QCOMPARE(Catalogue::read(a), saved);
+            QCOMPARE(Catalogue::read(joinPath(f.catalogue.root(), "b.Node")), QByteArray("2\r\n"));
+        }
     }
 
     // A name typed after the text is the name it is saved under; a typed link target is saved

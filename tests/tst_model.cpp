@@ -174,6 +174,7 @@ private:
                                                          EntryKind::RegistryLink});
             log(QString("select kind %1").arg(kindCaption(kind)));
             m_f.browser.selectKind(kind);
+            holdsNothing(); // the boxes are emptied
         } else if (roll < 16) {
             const QString path = pick(folders());
             log("go to " + key(path));
@@ -293,14 +294,15 @@ private:
     QString remove()
     {
         const bool entry = state().selectedKind != EntryKind::Branch;
-        const bool asks =
-            entry && m_f.browser.nameCarriedOver() && !leavesTheBranch(state().fnText);
+        const QString k = key(joinPath(state().fileFolder, state().fnText));
+        // A carried-over name the branch shown does not hold is refused without a question.
+        const bool asks = entry && m_f.browser.nameCarriedOver() &&
+                          !leavesTheBranch(state().fnText) && m_model.contains(k);
         m_f.view.confirmAnswer = m_random.bounded(2);
         // Where the drive has no usable trash (the small disk full), the user deletes for good.
         m_f.view.answerConfirm = [this](const QString& question) {
             return question.contains("for good") || m_f.view.confirmAnswer;
         };
-        const QString k = key(joinPath(state().fileFolder, state().fnText));
         const QByteArray bytes = m_model.value(k);
         const qsizetype before = m_f.view.failures.size();
         const qsizetype asked = m_f.view.confirmQuestions.size();
@@ -321,7 +323,11 @@ private:
                         : "remove asked about a name chosen in the branch shown";
         if (m_f.view.failures.size() > before || (asks && !m_f.view.confirmAnswer))
             return {};
-        m_seenKey.clear(); // what the window opened last is not what it knows now
+        // What the window knew or showed is gone; another entry it shows stays known.
+        if (k == m_seenKey)
+            m_seenKey.clear();
+        if (k == m_shownKey)
+            m_shownKey.clear();
         if (entry) {
             if (!forGood) {
                 if (!inTrash(bytes))
@@ -401,14 +407,35 @@ private:
         m_f.view.confirmAnswer = false;
         m_f.view.answerConfirm = nullptr;
         m_f.view.staleAnswer = StaleAnswer::Cancel;
-        m_f.view.unsavedAnswer = UnsavedAnswer::Discard;
+        // Text typed and not saved, for the entry shown or for another: the undo asks first;
+        // Discard drops it, Cancel keeps it and undoes nothing.
+        const bool typed = m_f.browser.hasTypedText();
+        const UnsavedAnswer unsaved =
+            pick(QList<UnsavedAnswer>{UnsavedAnswer::Discard, UnsavedAnswer::Cancel});
+        m_f.view.unsavedAnswer = unsaved;
+        const EntryKind kindBefore = state().selectedKind;
         const qsizetype before = m_f.view.failures.size();
         const qsizetype asked = m_f.view.confirmQuestions.size() + m_f.view.staleQuestions.size();
-        log(QString(undo ? "undo " : "redo ") + change.key);
+        log(QString(undo ? "undo " : "redo ") + change.key +
+            (typed ? QString(unsaved == UnsavedAnswer::Cancel ? " (typed text kept)"
+                                                               : " (typed text dropped)")
+                   : QString()));
         if (undo)
             m_f.browser.undo();
         else
             m_f.browser.redo();
+        if (typed && unsaved == UnsavedAnswer::Cancel) {
+            if (tree() != m_model)
+                return "undo or redo changed the tree though the user kept the typed text";
+            if (!m_f.browser.hasTypedText())
+                return "the typed text the user kept is gone";
+            return {};
+        }
+        if (typed) {
+            if (m_f.browser.hasTypedText())
+                return "Discard kept the typed text";
+            holdsNothing();
+        }
         const Tree now2 = tree();
         const bool wasAsked =
             m_f.view.confirmQuestions.size() + m_f.view.staleQuestions.size() > asked;
@@ -443,11 +470,31 @@ private:
             --m_done;
         else
             ++m_done;
-        // What the step put back, the window has seen; what it took away, it has not.
-        if (!to && change.key == m_seenKey)
-            m_seenKey.clear();
-        if (!folder && to)
+        if (folder)
+            return {};
+        // The step is shown where it acted: its kind chosen (the boxes emptied), a value entry
+        // that stands opened, a link that stands only chosen (opening it would run it) unless
+        // its box held it; what it took away is no longer known.
+        if (change.kind != kindBefore && state().selectedKind == change.kind)
+            holdsNothing();
+        if (to && change.kind == EntryKind::ValueNode) {
+            // The box, the caption and the name box name one entry, and the box holds its
+            // values: a save that follows writes them back where they came from.
+            if (state().xValueText != shownItems(*to))
+                return "the undo or redo left the box holding other values than its entry's";
+            if (key(joinPath(m_f.catalogue.root(), state().openedPlace)) != change.key ||
+                key(joinPath(state().fileFolder, state().fnText)) != change.key)
+                return "the caption or the name box names another entry than the undo's";
             see(change.key);
+            m_shownKey = change.key;
+        } else if (to && change.key == m_shownKey && state().selectedKind == change.kind) {
+            see(change.key);
+        } else if (!to) {
+            if (change.key == m_seenKey)
+                m_seenKey.clear();
+            if (change.key == m_shownKey)
+                m_shownKey.clear();
+        }
         return {};
     }
 
@@ -560,10 +607,11 @@ private:
                 return "update changed the tree though the user did not choose Overwrite";
             if (answer == StaleAnswer::Reload && m_f.view.failures.size() == before) {
                 if (!exists) {
-                    m_seenKey.clear();
+                    holdsNothing();
                     return {};
                 }
                 see(k);
+                m_shownKey = k;
                 if (value && state().xValueText != shownItems(m_model.value(k)))
                     return "Reload showed other values than the file holds";
             }
@@ -592,6 +640,7 @@ private:
         recordChange(now, state().selectedKind);
         m_model = now;
         see(k);
+        m_shownKey = k;
         return {};
     }
 
@@ -600,6 +649,12 @@ private:
     {
         m_seenKey = k;
         m_seenBytes = m_model.value(k);
+    }
+    // The boxes hold no entry, and none is known: a save then asks wherever something stands.
+    void holdsNothing()
+    {
+        m_seenKey.clear();
+        m_shownKey.clear();
     }
 
     // What the value box shows for a file's bytes.
@@ -661,6 +716,7 @@ private:
         log("follow the disk");
         const QString k = key(joinPath(state().fileFolder, state().fnText));
         const bool follows = state().selectedKind == EntryKind::ValueNode && k == m_seenKey &&
+                             k == m_shownKey &&
                              !state().xValueEdited && m_model.contains(k) &&
                              m_model.value(k) != m_seenBytes && m_model.value(k) != kFolder;
         m_f.browser.followDisk();
@@ -691,9 +747,14 @@ private:
         const bool there = m_model.contains(k) && m_model.value(k) != kFolder;
         const QString divergence = command("open", Titles::cantOpenNode(), [this] { m_f.browser.openEntry(); },
                                            Expect{there, m_model});
-        if (!divergence.isEmpty() || m_f.view.failures.size() > before)
+        if (!divergence.isEmpty())
             return divergence;
+        if (m_f.view.failures.size() > before) {
+            holdsNothing(); // emptied before it was read
+            return {};
+        }
         see(k);
+        m_shownKey = k;
         QStringList items = parseItems(m_model.value(k));
         if (items.isEmpty())
             items = {"[Empty]"};
@@ -772,6 +833,7 @@ private:
     qsizetype m_done = 0;  ///< how many of m_steps are done
     QString m_seenKey; ///< the entry this window last opened, added or saved
     QByteArray m_seenBytes;
+    QString m_shownKey; ///< the entry whose values the boxes hold
     QStringList m_log;
 };
 

@@ -14,8 +14,10 @@
 #include "tests/support/Metatypes.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
@@ -278,6 +280,23 @@ private slots:
     // Two saves of one entry started together, over and over: in every round exactly one is
     // written and the other is told the entry changed. Neither may pass the check while the
     // other is between its own check and its write.
+    // A holder that never lets go (a hung network folder, a stopped process) keeps a save
+    // waiting for the lock's bound, and not longer.
+    void aLockNeverLetGoIsWaitedForOnlyItsBound()
+    {
+        QTemporaryDir folder;
+        const FolderLock holder(folder.path(), FolderLock::Wait::No);
+        if (!holder.held())
+            QSKIP("this file system keeps no locks");
+        QElapsedTimer waited;
+        waited.start();
+        const FolderLock save(folder.path());
+        const qint64 ms = waited.elapsed();
+        QVERIFY(!save.held());
+        QVERIFY2(ms >= FolderLock::kBoundMs && ms < 2 * FolderLock::kBoundMs,
+                 qPrintable(QStringLiteral("waited %1 ms").arg(ms)));
+    }
+
     void savesStartedTogetherNeverBothWrite_data()
     {
         QTest::addColumn<bool>("callerLocks"); // the lock taken by the caller, as a window does

@@ -131,6 +131,34 @@ private slots:
 #endif
     }
 
+    // A file left in the trash without its info (a file manager that crashed while it moved one
+    // there) is someone's too: it is never replaced; ours takes the next free name.
+    void aFileWithoutItsInfoIsNeverReplaced()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("the freedesktop.org trash's layout does not exist on Windows");
+#else
+        const QString path = m_catalogue.put("Shopping.Node", "ours\r\n");
+        const TrashedFile first = moveToTrash(m_catalogue.put("Other.Node", "x\r\n"));
+        QVERIFY(QFile::remove(first.info)); // makes the trash, then leaves a stray file there
+        Catalogue::write(trash() + "/files/Shopping.Node", "a stray one\r\n");
+        Catalogue::write(trash() + "/files/Shopping.Node (2)", "another stray\r\n");
+
+        const TrashedFile trashed = moveToTrash(path);
+        QCOMPARE(trashed.inTrash, trash() + "/files/Shopping.Node (3)");
+        QCOMPARE(trashed.info, trash() + "/info/Shopping.Node (3).trashinfo");
+        QCOMPARE(Catalogue::read(trash() + "/files/Shopping.Node"), QByteArray("a stray one\r\n"));
+        QCOMPARE(Catalogue::read(trash() + "/files/Shopping.Node (2)"),
+                 QByteArray("another stray\r\n"));
+        QCOMPARE(Catalogue::read(trashed.inTrash), QByteArray("ours\r\n"));
+        // The infos claimed on the way are not left behind to name the strays.
+        QVERIFY(!QFileInfo::exists(trash() + "/info/Shopping.Node.trashinfo"));
+        QVERIFY(!QFileInfo::exists(trash() + "/info/Shopping.Node (2).trashinfo"));
+        restoreFromTrash(trashed, path);
+        QCOMPARE(Catalogue::read(path), QByteArray("ours\r\n"));
+#endif
+    }
+
     void failures()
     {
 #ifdef Q_OS_WIN

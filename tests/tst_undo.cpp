@@ -384,6 +384,13 @@ private slots:
         f.browser.undo();
         QCOMPARE(f.view.staleQuestions.size() + f.view.confirmQuestions.size(), 1);
         QCOMPARE(Catalogue::read(path), QByteArray("another writer's\r\n"));
+        if (command == "update") {
+            // The question says what each answer writes: the old bytes, not the box.
+            const QString said = f.view.staleAnswersSaid.value(0);
+            QVERIFY2(said.contains("Overwrite writes Shopping.Node back as it was before"),
+                     qPrintable(said));
+            QVERIFY(!said.contains("what this window shows"));
+        }
         QVERIFY(f.browser.canUndo()); // still there to undo, once the user says so
         f.view.staleAnswer = StaleAnswer::Overwrite;
         f.view.confirmAnswer = true;
@@ -433,6 +440,193 @@ private slots:
         QVERIFY(f.view.failures.first().description.contains("no longer in the trash"));
         QCOMPARE(f.view.failures.first().aimedAt, QStringLiteral("Shopping.Node"));
         QVERIFY(!QFileInfo::exists(f.at("Shopping.Node")));
+    }
+
+    // An undo never leaves one entry's values bound to another: after it, the box, the caption
+    // and the name box name one entry, and a save that follows writes into no entry the user
+    // did not open (it asks, and Cancel writes nothing).
+    void undoLeavesNoEntryBoundToAnothersValues_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("entry");     // the entry the undo acted on
+        QTest::addColumn<QByteArray>("holds"); // what it holds after the undo and the save
+        QTest::newRow("Remove of an entry chosen beside the open one")
+            << "remove chosen" << "Bert.Node" << QByteArray("Bert\r\n");
+        QTest::newRow("Update, another entry opened since")
+            << "update, then open another" << "Soup.Node" << QByteArray("Soup\r\n");
+        QTest::newRow("Remove of the open entry") << "remove open" << "Bert.Node"
+                                                  << QByteArray("Bert\r\n");
+    }
+    void undoLeavesNoEntryBoundToAnothersValues()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, entry);
+        QFETCH(QByteArray, holds);
+        BrowserFixture f;
+        for (const QString name : {"Anna", "Bert", "Soup", "Curry"})
+            f.catalogue.put(name + ".Node", name.toUtf8() + "\r\n");
+        QVERIFY(f.browser.startUp());
+        const auto open = [&](const QString& name) {
+            f.browser.selectEntry(name);
+            f.browser.openEntry();
+        };
+        if (how == "remove chosen") {
+            open("Anna.Node");
+            f.browser.selectEntry("Bert.Node");
+            f.browser.removeItem();
+        } else if (how == "remove open") {
+            open("Bert.Node");
+            f.browser.removeItem();
+        } else {
+            open("Soup.Node");
+            f.browser.setValueText("Soup\r\nSalt\r\n");
+            f.browser.saveEntry();
+            open("Curry.Node");
+        }
+        f.browser.undo();
+        const QString path = joinPath(f.catalogue.root(), entry);
+        QCOMPARE(Catalogue::read(path), holds);
+        QCOMPARE(f.state().fnText, entry);
+        QCOMPARE(f.state().openedPlace, entry);
+        QCOMPARE(f.state().xValueText, QString::fromUtf8(holds));
+
+        f.view.staleAnswer = StaleAnswer::Cancel;
+        f.browser.saveEntry();
+        QCOMPARE(Catalogue::read(path), holds);
+        for (const QString name : {"Anna", "Curry"})
+            QCOMPARE(f.catalogue.read(joinPath(f.catalogue.root(), name + ".Node")),
+                     name.toUtf8() + "\r\n");
+        QVERIFY(f.view.failures.isEmpty());
+    }
+
+    // Removing another entry leaves the open one bound to its text: the name box names it
+    // again, and what is typed next is saved there.
+    void removingAnotherEntryKeepsTheOpenOne()
+    {
+        BrowserFixture f;
+        f.catalogue.put("Eva.Node", "Eva\r\n");
+        f.catalogue.put("Frank.Node", "Frank\r\n");
+        QVERIFY(f.browser.startUp());
+        f.browser.selectEntry("Eva.Node");
+        f.browser.openEntry();
+        f.browser.selectEntry("Frank.Node");
+        f.browser.removeItem();
+        QCOMPARE(f.state().fnText, QStringLiteral("Eva.Node"));
+        QCOMPARE(f.state().openedPlace, QStringLiteral("Eva.Node"));
+        f.browser.setValueText("Eva\r\nEve\r\n");
+        // The question about it names it, and Cancel keeps it.
+        f.view.unsavedAnswer = UnsavedAnswer::Cancel;
+        QVERIFY(!f.browser.settleTypedText());
+        QCOMPARE(f.view.unsavedQuestions.value(0).description,
+                 QStringLiteral("Eva.Node has changes not saved with Update."));
+        f.browser.saveEntry();
+        QVERIFY2(f.view.failures.isEmpty(), qPrintable(f.view.failures.value(0).description));
+        QVERIFY(f.view.staleQuestions.isEmpty());
+        QCOMPARE(Catalogue::read(joinPath(f.catalogue.root(), "Eva.Node")),
+                 QByteArray("Eva\r\nEve\r\n"));
+    }
+
+    // An entry brought back by an undo is saved in the encoding it was in, its byte-order mark
+    // kept.
+    void undoneRemoveKeepsTheEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after"); // once "more" is added and saved
+        QTest::newRow("Windows-1252") << QByteArray("caf\xe9\r\n")
+                                      << QByteArray("caf\xe9\r\nmore\r\n");
+        QTest::newRow("UTF-8 with a mark") << QByteArray("\xef\xbb\xbf" "caf\xc3\xa9\r\n")
+                                           << QByteArray("\xef\xbb\xbf" "caf\xc3\xa9\r\nmore\r\n");
+    }
+    void undoneRemoveKeepsTheEncoding()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        BrowserFixture f;
+        const QString path = f.catalogue.put("Cafe.Node", before);
+        QVERIFY(f.browser.startUp());
+        f.browser.selectEntry("Cafe.Node");
+        f.browser.openEntry();
+        f.browser.removeItem();
+        f.browser.undo();
+        QCOMPARE(Catalogue::read(path), before);
+        f.browser.setValueText(f.state().xValueText + "more\r\n");
+        f.browser.saveEntry();
+        QCOMPARE(Catalogue::read(path), after);
+    }
+
+    // After "Restore it as NAME (2)" the older steps follow the entry to its new name: they never
+    // act on the stranger that took the old one.
+    void stepsFollowTheirEntrysNewName()
+    {
+        TwoShoppings f;
+        f.open("", "Shopping.Node");
+        f.browser.setValueText("mine\r\n");
+        f.browser.saveEntry();
+        f.browser.removeItem();
+        f.catalogue.put("Shopping.Node", "a stranger's\r\n");
+        f.view.confirmAnswer = true;
+        f.browser.undo(); // back as "Shopping (2).Node"
+        QCOMPARE(f.bytes("Shopping (2).Node"), QByteArray("mine\r\n"));
+        f.view.staleAnswer = StaleAnswer::Overwrite; // were it asked about the stranger
+        f.browser.undo(); // the Update, taken back where the entry is now
+        QCOMPARE(f.bytes("Shopping.Node"), QByteArray("a stranger's\r\n"));
+        QCOMPARE(f.bytes("Shopping (2).Node"), QByteArray("root list\r\n"));
+        QVERIFY(f.view.staleQuestions.isEmpty());
+        f.browser.redo();
+        QCOMPARE(f.bytes("Shopping (2).Node"), QByteArray("mine\r\n"));
+        QCOMPARE(f.bytes("Shopping.Node"), QByteArray("a stranger's\r\n"));
+    }
+
+    // A step whose entry left the trash is reported once and dropped: the steps before it are
+    // reached by the next undo.
+    void aStepThatCannotBeUndoneIsSaidOnceAndDropped()
+    {
+        TwoShoppings f;
+        f.open("", "Shopping.Node");
+        f.browser.setValueText("mine\r\n");
+        f.browser.saveEntry();
+        f.go("Contacts");
+        f.browser.selectEntry("Anna.Node");
+        f.browser.removeItem();
+        QVERIFY(QDir(m_dataHome.path() + "/Trash/files").removeRecursively());
+        f.browser.undo();
+        QCOMPARE(f.view.failures.size(), 1);
+        QVERIFY(f.view.failures.first().description.contains("no longer in the trash"));
+        f.browser.undo();
+        QCOMPARE(f.view.failures.size(), 1);
+        QCOMPARE(f.bytes("Shopping.Node"), QByteArray("root list\r\n"));
+        QVERIFY(!f.browser.canUndo());
+    }
+
+    // The undo keeps its last 100 steps, no fewer, no more.
+    void undoKeepsItsLastHundredSteps()
+    {
+        History history;
+        for (int i = 0; i < History::kMostSteps + 5; ++i)
+            history.record(Step{.path = QString::number(i)});
+        int undone = 0;
+        for (; history.canUndo(); ++undone) {
+            QCOMPARE(history.toUndo().path, QString::number(History::kMostSteps + 4 - undone));
+            history.undone();
+        }
+        QCOMPARE(undone, 100);
+    }
+
+    // A name carried over from another branch that the branch shown does not hold: Remove says
+    // it is not there and asks nothing.
+    void removeOfACarriedNameThatIsNotThere()
+    {
+        TwoShoppings f;
+        f.go("Contacts");
+        f.browser.selectEntry("Anna.Node");
+        f.go("Other");
+        f.browser.removeItem();
+        QVERIFY(f.view.confirmQuestions.isEmpty());
+        QCOMPARE(f.view.failures.size(), 1);
+        QCOMPARE(f.view.failures.first().title, QStringLiteral("Can't remove!"));
+        QVERIFY2(f.view.failures.first().description.contains("Other/Anna.Node is not there"),
+                 qPrintable(f.view.failures.first().description));
+        QCOMPARE(f.bytes("Contacts/Anna.Node"), QByteArray("Anna\r\n"));
     }
 
     // The failure boxes name what the command was aimed at, as a place in the catalogue.

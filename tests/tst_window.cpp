@@ -820,6 +820,35 @@ private slots:
         QCOMPARE(valueText(), QStringLiteral("two\n"));
     }
 
+    // The highlighted entry and the name box never disagree: type-ahead in the list chooses what
+    // it lands on, so Remove takes that one; a name the box gets otherwise is highlighted.
+    void theHighlightAndTheNameBoxAgree()
+    {
+        m_catalogue->put("Bread.Node", "bread\r\n");
+        m_catalogue->put("Pancakes.Node", "pancakes\r\n");
+        auto* list = control<QListView>("File");
+        auto* name = control<QLineEdit>("FN");
+        QTRY_VERIFY(indexOf(list, "Pancakes.Node").isValid());
+        openEntry("Bread.Node");
+        list->setFocus();
+        QTest::keyClicks(list, "Pan");
+        QCOMPARE(list->currentIndex().data().toString(), QStringLiteral("Pancakes.Node"));
+        QCOMPARE(name->text(), QStringLiteral("Pancakes.Node"));
+        click("Remove");
+        QVERIFY(!QFileInfo::exists(entry("Pancakes.Node")));
+        QCOMPARE(Catalogue::read(entry("Bread.Node")), QByteArray("bread\r\n"));
+        // Remove of another entry names the open one again, and the list shows it so.
+        QCOMPARE(name->text(), QStringLiteral("Bread.Node"));
+        QCOMPARE(list->currentIndex().data().toString(), QStringLiteral("Bread.Node"));
+        // A name typed into the box highlights its entry, or none.
+        name->clear();
+        QTest::keyClicks(name, "Shopping.Node");
+        QCOMPARE(list->currentIndex().data().toString(), QStringLiteral("Shopping.Node"));
+        QTest::keyClicks(name, "x");
+        QVERIFY(!list->currentIndex().isValid());
+        QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
+    }
+
     // The real box, not the seam: the command's title as the title, the host's text as the
     // text, a stop icon and one OK button.
     void failureShowsTheRealMessageBox()

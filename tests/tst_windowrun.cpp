@@ -185,8 +185,10 @@ private slots:
     {
         const QString fifo = joinPath(m_catalogue->temp(), "pipe");
         QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
-        QProcess writer; // one line, then silence, the pipe held open
-        writer.start("/bin/sh", {"-c", "{ echo first; sleep 30; } > '" + fifo + "'"});
+        // One line, then silence, the pipe held open; the shell becomes the sleep, so ending the
+        // writer leaves nothing running.
+        QProcess writer;
+        writer.start("/bin/sh", {"-c", "exec > '" + fifo + "'; echo first; exec sleep 30"});
         QVERIFY(writer.waitForStarted());
         m_catalogue->put("Pipe.Link.File", fifo.toUtf8() + "\r\n");
         click("ValueNode");

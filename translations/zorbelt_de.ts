@@ -119,6 +119,22 @@
         <source>Stopped. What was read until then is shown.</source>
         <translation>Angehalten. Angezeigt wird, was bis dahin gelesen war.</translation>
     </message>
+    <message>
+        <source>%1 is not there: the branch shown has no entry of that name, so nothing was removed.</source>
+        <translation>%1 ist nicht da: Der angezeigte Zweig hat keinen Eintrag dieses Namens, daher wurde nichts entfernt.</translation>
+    </message>
+    <message>
+        <source>Overwrite saves what this window shows over it. Reload shows what is on disk and drops what you typed. Cancel writes nothing and keeps your text.</source>
+        <translation>„Überschreiben“ speichert, was dieses Fenster zeigt, darüber. „Neu laden“ zeigt, was auf dem Datenträger steht, und verwirft, was Sie eingegeben haben. „Abbrechen“ schreibt nichts und behält Ihren Text.</translation>
+    </message>
+    <message>
+        <source>Overwrite writes %1 back as it was before that Update, replacing what is on disk now. Reload shows what is on disk now and keeps the step to undo later. Cancel writes nothing.</source>
+        <translation>„Überschreiben“ schreibt %1 so zurück, wie es vor dieser Aktualisierung war, und ersetzt, was jetzt auf dem Datenträger steht. „Neu laden“ zeigt, was jetzt auf dem Datenträger steht, und behält den Schritt, um ihn später rückgängig zu machen. „Abbrechen“ schreibt nichts.</translation>
+    </message>
+    <message>
+        <source>Overwrite writes %1 again as that Update left it, replacing what is on disk now. Reload shows what is on disk now and keeps the step to redo later. Cancel writes nothing.</source>
+        <translation>„Überschreiben“ schreibt %1 wieder so, wie diese Aktualisierung es hinterließ, und ersetzt, was jetzt auf dem Datenträger steht. „Neu laden“ zeigt, was jetzt auf dem Datenträger steht, und behält den Schritt, um ihn später zu wiederholen. „Abbrechen“ schreibt nichts.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineText</name>
@@ -565,10 +581,6 @@ Konfliktkopie eines Synchronisationsprogramms von %2</translation>
     <message>
         <source>Save &amp;here as %1</source>
         <translation>&amp;Hier speichern als %1</translation>
-    </message>
-    <message>
-        <source>Overwrite saves what this window shows over it. Reload shows what is on disk and drops what you typed. Cancel writes nothing and keeps your text.</source>
-        <translation>„Überschreiben“ speichert, was dieses Fenster zeigt, darüber. „Neu laden“ zeigt, was auf dem Datenträger steht, und verwirft, was Sie eingegeben haben. „Abbrechen“ schreibt nichts und behält Ihren Text.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>

@@ -61,9 +61,15 @@ void EntryList::showEntries(const QString& folder, const QStringList& names)
 
 void EntryList::showCurrent(const QString& name)
 {
-    const int row = int(m_names->stringList().indexOf(name));
-    if (row >= 0)
-        setCurrentIndex(m_names->index(row));
+    const int row = name.isEmpty() ? -1 : int(m_names->stringList().indexOf(name));
+    if (row >= 0) {
+        if (currentIndex().row() != row)
+            setCurrentIndex(m_names->index(row));
+        return;
+    }
+    // A name no row holds: nothing is highlighted, as nothing listed is chosen.
+    selectionModel()->clearSelection();
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void EntryList::keyPressEvent(QKeyEvent* event)
@@ -73,9 +79,11 @@ void EntryList::keyPressEvent(QKeyEvent* event)
     // request to open: the list's search takes it, as it takes the letters.
     const bool typing =
         m_typed.isValid() && m_typed.elapsed() < QApplication::keyboardInputInterval();
+    const QPersistentModelIndex before = currentIndex();
     if (key == Qt::Key_Space && typing && event->modifiers() == Qt::NoModifier) {
         keyboardSearch(event->text());
         m_typed.start();
+        chooseIfMoved(before);
         return;
     }
     m_typed.invalidate();
@@ -103,6 +111,16 @@ void EntryList::keyPressEvent(QKeyEvent* event)
     static const QList<int> kMoves = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
                                       Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
     if (kMoves.contains(key) && currentIndex().isValid())
+        emit entryChosen(currentIndex().data().toString());
+    else
+        chooseIfMoved(before);
+}
+
+void EntryList::chooseIfMoved(const QPersistentModelIndex& before)
+{
+    // Type-ahead and every other key that moves the highlight choose what it lands on: the
+    // highlighted entry and the name box, which the commands act on, never disagree.
+    if (currentIndex().isValid() && currentIndex() != before)
         emit entryChosen(currentIndex().data().toString());
 }
 

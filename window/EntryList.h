@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QListView>
+#include <QPersistentModelIndex>
 
 namespace zorbelt {
 
@@ -32,6 +33,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void chooseIfMoved(const QPersistentModelIndex& before);
+
     class Names;
     Names* m_names;
     QElapsedTimer m_typed; ///< since the last character typed into the list's search

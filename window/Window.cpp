@@ -294,8 +294,10 @@ void Window::connectControls()
         });
     });
 
-    connect(m_fn, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_browser->setNameText(text); });
+    connect(m_fn, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_browser->setNameText(text);
+        m_file->showCurrent(text); // a typed name highlights its entry, or none
+    });
     connect(m_yValue, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_browser->setTargetText(text); });
     connect(m_lvap, &QCheckBox::toggled, this, [this](bool on) { m_browser->setLvap(on); });
@@ -487,6 +489,8 @@ void Window::showField(Field field)
     case Field::Name:
         if (m_fn->text() != s.fnText)
             m_fn->setText(s.fnText);
+        // The list highlights the entry the name box names, or none.
+        m_file->showCurrent(m_browser->nameFolder() == s.fileFolder ? s.fnText : QString());
         break;
     case Field::Target:
         showTarget();
@@ -725,14 +729,13 @@ void Window::waitBeside(const QString& description, const QString& title,
     }
 }
 
-StaleAnswer Window::askStaleEntry(const QString& description, const QString& title)
+StaleAnswer Window::askStaleEntry(const QString& description, const QString& title,
+                                  const QString& answers)
 {
     if (staleEntrySeam)
         return staleEntrySeam(description, title);
     QMessageBox box(QMessageBox::Warning, title, description, QMessageBox::NoButton, this);
-    box.setInformativeText(
-        tr("Overwrite saves what this window shows over it. Reload shows what is on disk and drops "
-           "what you typed. Cancel writes nothing and keeps your text."));
+    box.setInformativeText(answers);
     QPushButton* overwrite = box.addButton(tr("&Overwrite"), QMessageBox::AcceptRole);
     QPushButton* reload = box.addButton(tr("&Reload"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);

@@ -71,7 +71,8 @@ public:
     bool confirm(const QString& title, const QString& question, const QString& detail,
                  const QString& action) override;
     SaveWhereAnswer askSaveWhere(const SaveWhereQuestion& question) override;
-    StaleAnswer askStaleEntry(const QString& description, const QString& title) override;
+    StaleAnswer askStaleEntry(const QString& description, const QString& title,
+                              const QString& answers) override;
     UnsavedAnswer askUnsavedText(const QString& description, const QString& title) override;
     NewCatalogue confirmCreateDatabase(const QString& path, bool demoOffered) override;
     void waitBeside(const QString& description, const QString& title,

@@ -65,9 +65,13 @@ public:
         saveWhereQuestions.append(question);
         return saveWhereAnswer;
     }
-    StaleAnswer askStaleEntry(const QString& description, const QString& title) override
+    /// What each stale question said its answers would write.
+    QStringList staleAnswersSaid;
+    StaleAnswer askStaleEntry(const QString& description, const QString& title,
+                              const QString& answers) override
     {
         staleQuestions.append({description, title});
+        staleAnswersSaid.append(answers);
         return staleAnswer;
     }
     UnsavedAnswer askUnsavedText(const QString& description, const QString& title) override
