@@ -9,6 +9,7 @@
 #include "store/FolderLock.h"
 #include "store/Listing.h"
 #include "store/Locations.h"
+#include "store/NameRules.h"
 #include "store/Names.h"
 #include "store/Paths.h"
 #include "store/Trash.h"
@@ -24,119 +25,12 @@ namespace zorbelt {
 
 namespace {
 
-// An empty name or ".x" completes to ".Node", and a branch ".x" is a folder of that form: on a
-// POSIX host it is hidden and no list would ever show it, so Add refuses the name instead of
-// reporting success for something the user cannot see.
-void refuseHiddenName(const QString& name)
-{
-#ifndef Q_OS_WIN
-    if (name.startsWith(u'.')) {
-        throw Failure(Browser::tr("\"%1\" begins with a dot, so it would be hidden and never "
-                                  "listed. Type a name before the dot.")
-                          .arg(name));
-    }
-#else
-    Q_UNUSED(name);
-#endif
-}
-
-// The commands act inside the current branch only: a typed name that is a path of its own would
-// create, write or delete somewhere else, or make an entry no list ever shows.
-void refuseNameOutsideBranch(const QString& name)
-{
-    if (name == u'.' || name == QLatin1String("..") || name.contains(kSeparator) ||
-        name.contains(u'/')) {
-        throw Failure(Browser::tr("\"%1\" is not a name in this branch: a name may not hold "
-                                  "\"%2\", nor be \".\" or \"..\".")
-                          .arg(name, kSeparator));
-    }
-}
-
-// A catalogue travels: copied to a USB stick, synced to another machine, opened where file names
-// follow the stricter rules of FAT, exFAT and Windows. A name those cannot hold would be made here
-// and then fail there (or fail here already, with a misleading word from the drive), so a new
-// name is held to those rules. Names that already exist still list and open.
-void refuseNonPortableName(const QString& name)
-{
-    static const QString kForbidden = QStringLiteral("\\:*?\"<>|");
-    for (const QChar c : name) {
-        if (kForbidden.contains(c)) {
-            throw Failure(Browser::tr("\"%1\" holds \"%2\", which file names on USB sticks "
-                                      "and Windows cannot hold. Choose a name without it.")
-                              .arg(name, c));
-        }
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
-            throw Failure(Browser::tr("\"%1\" holds a control character (U+%2), which file "
-                                      "names on USB sticks and Windows cannot hold.")
-                              .arg(name)
-                              .arg(c.unicode(), 4, 16, QLatin1Char('0')));
-        }
-    }
-    if (name.endsWith(u'.') || name.endsWith(u' ')) {
-        throw Failure(
-            Browser::tr("\"%1\" ends in %2, which file names on USB sticks and "
-                        "Windows cannot end in.")
-                .arg(name, name.endsWith(u'.') ? Browser::tr("a dot") : Browser::tr("a blank")));
-    }
-    // Windows keeps these names for devices, whatever follows the first dot: "CON.Node" there
-    // is the console, never a file.
-    static const QStringList kDevices = {
-        QStringLiteral("CON"),  QStringLiteral("PRN"),  QStringLiteral("AUX"),
-        QStringLiteral("NUL"),  QStringLiteral("COM1"), QStringLiteral("COM2"),
-        QStringLiteral("COM3"), QStringLiteral("COM4"), QStringLiteral("COM5"),
-        QStringLiteral("COM6"), QStringLiteral("COM7"), QStringLiteral("COM8"),
-        QStringLiteral("COM9"), QStringLiteral("LPT1"), QStringLiteral("LPT2"),
-        QStringLiteral("LPT3"), QStringLiteral("LPT4"), QStringLiteral("LPT5"),
-        QStringLiteral("LPT6"), QStringLiteral("LPT7"), QStringLiteral("LPT8"),
-        QStringLiteral("LPT9")};
-    const QString device = name.section(u'.', 0, 0).trimmed();
-    if (kDevices.contains(device, Qt::CaseInsensitive)) {
-        throw Failure(Browser::tr("\"%1\" is a device's name on Windows (%2), which no file "
-                                  "there can have. Choose another name.")
-                          .arg(name, device.toUpper()));
-    }
-    // Most file systems hold 255 bytes per name; past it some say only "Bad message".
-    const qsizetype bytes = name.toUtf8().size();
-    if (bytes > 255) {
-        throw Failure(
-            Browser::tr("The name is %1 bytes long; file names hold at most 255.").arg(bytes));
-    }
-}
-
 // The value box shows "[Empty]" for an entry without values: that line is the window's, not a
 // value. Only lines that are the placeholder and nothing else (any case, blanks around it) are
 // dropped; a value that merely holds the word is the user's and is kept.
 bool isPlaceholder(QStringView line)
 {
     return line.trimmed().compare(QLatin1String("[Empty]"), Qt::CaseInsensitive) == 0;
-}
-
-// A folder that refuses to go because of files no list shows (a file manager's ".DS_Store", a
-// leftover of another program) looks empty to the user: the message says what holds it.
-QString withLeftovers(const QString& description, const QString& folder)
-{
-    if (description != Failure::fromErrno(ENOTEMPTY).description())
-        return description;
-    const QFileInfoList inside = QDir(folder).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    QStringList listed;
-    for (const KindInfo& info : kKinds) {
-        if (info.kind != EntryKind::Branch)
-            listed += listEntries(folder, kindPattern(info.kind));
-    }
-    QStringList unlisted;
-    for (const QFileInfo& file : inside) {
-        if (file.isDir() || listed.contains(file.fileName()))
-            return description; // the lists show what holds it
-        unlisted.append(file.fileName());
-    }
-    if (unlisted.isEmpty())
-        return description;
-    const qsizetype shown = std::min<qsizetype>(unlisted.size(), 5);
-    QString names = unlisted.mid(0, shown).join(QStringLiteral(", "));
-    if (unlisted.size() > shown)
-        names += Browser::tr(" and %1 more").arg(unlisted.size() - shown);
-    return Browser::tr("%1: it holds only files no list shows (%2).").arg(description, names);
 }
 
 QString withoutPlaceholderLines(const QString& text)
@@ -162,12 +56,12 @@ void Browser::addItem()
             refuseNonPortableName(m_state.fnText);
             // A new entry, whatever stood under its name before: its content is known here, so
             // an Update that follows writes over nothing unseen.
-            const FileStamp made = createEntry(entryPath());
-            m_session.made({entryPath(), kHostEncoding, made, QByteArrayLiteral("[New]\r\n")});
+            const MadeEntry made = createEntry(entryPath());
+            m_session.made({entryPath(), kHostEncoding, made.stamp, made.bytes});
             m_history.record(Step{.action = Step::Action::EntryMade,
                                   .path = entryPath(),
                                   .kind = m_state.selectedKind,
-                                  .left = made});
+                                  .left = made.stamp});
             m_lists.rereadFileList();
         } else {
             const QString path = joinPath(m_state.dirPath, m_state.fnText);

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/HostLauncher.h"
 
+#include "links/ProgramFiles.h"
 #include "platform/ProcessTree.h"
+#include "platform/Pump.h"
 #include "platform/Texts.h"
 #include "store/Failure.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QProcess>
 #include <QUrl>
@@ -26,6 +27,8 @@ TaskId HostLauncher::launch(const CommandLine& command)
 {
     switch (command.form) {
     case CommandLine::Form::Start:
+        // Whoever asks, a program is never handed to the desktop's opener, which would run it.
+        refuseProgramFile(command.subject);
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(command.subject)))
             throw Failure(
                 PlatformText::tr("No program could be started for %1.").arg(command.subject));
@@ -79,7 +82,7 @@ TaskId HostLauncher::start(QProcess* process, const QString& capture)
 bool HostLauncher::taskFinished(TaskId task)
 {
     waitForTask(task, 50);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    letWindowsPaint(); // the process's own signals (its error output, its end) arrive meanwhile
     return taskEnded(task);
 }
 

@@ -94,10 +94,11 @@ SavedEntry saveEntryBytes(const QString& path, const QByteArray& bytes, const Fi
     });
 }
 
-FileStamp createEntry(const QString& path)
+MadeEntry createEntry(const QString& path)
 {
-    const QByteArray content = QByteArrayLiteral("[New]\r\n");
-    return withContent(createFileWithContent(path, content), content);
+    MadeEntry made{{}, QByteArrayLiteral("[New]\r\n")};
+    made.stamp = withContent(createFileWithContent(path, made.bytes), made.bytes);
+    return made;
 }
 
 void deleteEntry(const QString& path)

@@ -55,10 +55,16 @@ SavedEntry saveEntryBytes(const QString& path, const QByteArray& bytes, const Fi
                           bool overwrite, const QByteArray* seenBytes = nullptr,
                           const FolderLock* taken = nullptr);
 
+/// @brief A new entry as it was made: its stamp, digest included, and the bytes it holds.
+struct MadeEntry
+{
+    FileStamp stamp;
+    QByteArray bytes;
+};
+
 /// Creates a new entry holding "[New]" (plain ASCII, the same in every encoding). Refuses a name
-/// that already exists ("File exists") rather than emptying what the user had there. Returns
-/// the new entry's stamp, digest included.
-FileStamp createEntry(const QString& path);
+/// that already exists ("File exists") rather than emptying what the user had there.
+MadeEntry createEntry(const QString& path);
 
 /// Deletes the entry file for good; fails if it is missing, is a folder or cannot be deleted.
 /// Remove uses the trash where the drive has one.

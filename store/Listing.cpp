@@ -3,6 +3,7 @@
 
 #include "store/ConflictCopy.h"
 #include "store/NameOrder.h"
+#include "store/Names.h"
 
 #include <QFile>
 
@@ -80,7 +81,7 @@ QStringList readFolder(const QString& folder, const NameMatch* entries, QStringL
         return names;
     do {
         const QString name = QString::fromWCharArray(found.cFileName);
-        if (name.startsWith(u'.') ||
+        if (isHiddenName(name) ||
             (found.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)))
             continue;
         if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
@@ -201,7 +202,7 @@ QStringList readFolder(const QString& folder, const NameMatch* entries, QStringL
     if (!dir)
         return names;
     while (const dirent* entry = readdir(dir)) {
-        if (entry->d_name[0] == '.')
+        if (entry->d_name[0] == '.') // isHiddenName, on the bytes before they are decoded
             continue;
         const char* name = entry->d_name;
         const size_t length = std::strlen(name);

@@ -2,8 +2,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace zorbelt {
+
+/// A dot-name is hidden on every host (as POSIX hosts hide it), so a catalogue lists the same
+/// on both: no list shows it, and no command makes one.
+inline bool isHiddenName(QStringView name)
+{
+    return name.startsWith(u'.');
+}
 
 /// The part of name before its first "."; the whole name when it has none.
 QString baseName(const QString& name);

@@ -81,6 +81,23 @@ private slots:
         QVERIFY(!QFileInfo::exists(c.program() + "/INJECTED"));
     }
 
+    // The launcher itself never hands a program to the desktop's opener, whoever asks it to.
+    void startNeverHandsOverAProgram()
+    {
+        Catalogue c;
+        const QString script = Catalogue::write(joinPath(c.program(), "notes.txt"),
+                                                "#!/bin/sh\ntouch INJECTED\n");
+        HostLauncher launcher;
+        QString refused;
+        try {
+            launcher.launch(startCommand(script));
+        } catch (const Failure& failure) {
+            refused = failure.description();
+        }
+        QVERIFY2(refused.contains("it does not run them"), qPrintable(refused));
+        QVERIFY(m_urls.opened.isEmpty());
+    }
+
     void dosLinkWaitsForTheWholeOutput()
     {
         Catalogue c;

@@ -4,50 +4,6 @@
 <context>
     <name>Browser</name>
     <message>
-        <source>&quot;%1&quot; begins with a dot, so it would be hidden and never listed. Type a name before the dot.</source>
-        <translation>„%1“ beginnt mit einem Punkt, wäre also verborgen und würde nie aufgelistet. Geben Sie vor dem Punkt einen Namen ein.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a name in this branch: a name may not hold &quot;%2&quot;, nor be &quot;.&quot; or &quot;..&quot;.</source>
-        <translation>„%1“ ist kein Name in diesem Zweig: Ein Name darf „%2“ nicht enthalten und weder „.“ noch „..“ sein.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; holds &quot;%2&quot;, which file names on USB sticks and Windows cannot hold. Choose a name without it.</source>
-        <translation>„%1“ enthält „%2“, das Dateinamen auf USB-Sticks und unter Windows nicht enthalten können. Wählen Sie einen Namen ohne dieses Zeichen.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; holds a control character (U+%2), which file names on USB sticks and Windows cannot hold.</source>
-        <translation>„%1“ enthält ein Steuerzeichen (U+%2), das Dateinamen auf USB-Sticks und unter Windows nicht enthalten können.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; ends in %2, which file names on USB sticks and Windows cannot end in.</source>
-        <translation>„%1“ endet auf %2, worauf Dateinamen auf USB-Sticks und unter Windows nicht enden können.</translation>
-    </message>
-    <message>
-        <source>a dot</source>
-        <translation>einen Punkt</translation>
-    </message>
-    <message>
-        <source>a blank</source>
-        <translation>ein Leerzeichen</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a device&apos;s name on Windows (%2), which no file there can have. Choose another name.</source>
-        <translation>„%1“ ist unter Windows der Name eines Geräts (%2), den dort keine Datei tragen kann. Wählen Sie einen anderen Namen.</translation>
-    </message>
-    <message>
-        <source>The name is %1 bytes long; file names hold at most 255.</source>
-        <translation>Der Name ist %1 Bytes lang; Dateinamen fassen höchstens 255.</translation>
-    </message>
-    <message>
-        <source> and %1 more</source>
-        <translation> und %1 weitere</translation>
-    </message>
-    <message>
-        <source>%1: it holds only files no list shows (%2).</source>
-        <translation>%1: Er enthält nur Dateien, die keine Liste zeigt (%2).</translation>
-    </message>
-    <message>
         <source>Remove %1?</source>
         <translation>%1 entfernen?</translation>
     </message>
@@ -338,6 +294,50 @@
     <message>
         <source>The target cannot be kept as it stands: </source>
         <translation>Das Ziel kann nicht so gespeichert werden, wie es steht: </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; begins with a dot, so it would be hidden and never listed. Type a name before the dot.</source>
+        <translation>„%1“ beginnt mit einem Punkt, wäre also verborgen und würde nie aufgelistet. Geben Sie vor dem Punkt einen Namen ein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name in this branch: a name may not hold &quot;%2&quot;, nor be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>„%1“ ist kein Name in diesem Zweig: Ein Name darf „%2“ nicht enthalten und weder „.“ noch „..“ sein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;%2&quot;, which file names on USB sticks and Windows cannot hold. Choose a name without it.</source>
+        <translation>„%1“ enthält „%2“, das Dateinamen auf USB-Sticks und unter Windows nicht enthalten können. Wählen Sie einen Namen ohne dieses Zeichen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a control character (U+%2), which file names on USB sticks and Windows cannot hold.</source>
+        <translation>„%1“ enthält ein Steuerzeichen (U+%2), das Dateinamen auf USB-Sticks und unter Windows nicht enthalten können.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ends in %2, which file names on USB sticks and Windows cannot end in.</source>
+        <translation>„%1“ endet auf %2, worauf Dateinamen auf USB-Sticks und unter Windows nicht enden können.</translation>
+    </message>
+    <message>
+        <source>a dot</source>
+        <translation>einen Punkt</translation>
+    </message>
+    <message>
+        <source>a blank</source>
+        <translation>ein Leerzeichen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a device&apos;s name on Windows (%2), which no file there can have. Choose another name.</source>
+        <translation>„%1“ ist unter Windows der Name eines Geräts (%2), den dort keine Datei tragen kann. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The name is %1 bytes long; file names hold at most 255.</source>
+        <translation>Der Name ist %1 Bytes lang; Dateinamen fassen höchstens 255.</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1: it holds only files no list shows (%2).</source>
+        <translation>%1: Er enthält nur Dateien, die keine Liste zeigt (%2).</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,9 @@ void waitBeside(QWidget* parent, const QString& description, const QString& titl
     QTimer::singleShot(kShowBoxAfterMs, &box, [&box] { box.show(); });
     worker->start();
     // What the user types or clicks meanwhile is kept and handled once the wait is over: no
-    // command starts in the middle of the one that waits, and nothing typed is lost.
+    // command starts in the middle of the one that waits, and nothing typed is lost. The same
+    // rule as the host's letWindowsPaint, as a loop that sleeps until the worker ends instead of
+    // a look now and then.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker->wait();
 }
