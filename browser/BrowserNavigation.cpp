@@ -225,9 +225,14 @@ void Browser::endLoad()
     } catch (const Failure& f) {
         failure = f.description();
     }
-    if (m_load->stopped())
+    if (m_load->abandoned())
+        failure = Browser::tr("Stopped. The file did not answer in time, so nothing read from it "
+                              "is shown.");
+    else if (m_load->stopped())
         failure = Browser::tr("Stopped. What was read until then is shown.");
     LinkValue value = m_load->value();
+    if (failure.isEmpty())
+        failure = value.failure; // a pipe past the limit says why it ended there
     m_load.reset();
     m_state.xValueText = std::move(value.text);
     m_state.xValueLines = std::move(value.lines);

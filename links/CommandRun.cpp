@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "links/CommandRun.h"
 
+#include "links/RunCapture.h"
 #include "links/TextLoader.h"
 #include "links/Texts.h"
 #include "store/Descriptor.h"
 #include "store/Failure.h"
+#include "store/HostProcess.h"
 #include "tools/portcheck/PortArguments.h"
 
-#include <QAtomicInteger>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -24,15 +24,6 @@
 namespace zorbelt {
 
 namespace {
-
-// A capture file of the run's own beside "Temp.txt", hidden, named for this process and run.
-QString ownCapture(const QString& captureFolder)
-{
-    static QAtomicInteger<quint32> runs;
-    return captureFile(captureFolder) + QStringLiteral(".%1-%2.running")
-                                               .arg(QCoreApplication::applicationPid())
-                                               .arg(runs.fetchAndAddRelaxed(1));
-}
 
 // The lines of a file another process is writing, none indexed yet.
 std::shared_ptr<FileLines> growingLines(const QString& path)
@@ -105,7 +96,9 @@ CommandRun::CommandRun(const LinkRequest& request, LinkServices& services)
                               : dosLinkCommand(request.target, services.places.captureFolder);
     if (request.kind == EntryKind::PortLink)
         m_portsAsked = portsAsked(request.target);
-    m_capture = ownCapture(services.places.captureFolder);
+    // What a run that can no longer end left (a crash) goes before this one adds its own.
+    clearRunLeftovers(services.places.captureFolder);
+    m_capture = runCapturePath(services.places.captureFolder);
     command.capture = m_capture;
     try {
         // Made here, as the shell's redirection would: the lines follow it from the start.
@@ -115,6 +108,8 @@ CommandRun::CommandRun(const LinkRequest& request, LinkServices& services)
         made.close();
         m_lines = growingLines(m_capture);
         m_task = services.launcher.launch(command);
+        // Hidden once the command holds it open (a hidden file is not one it could make anew).
+        setHidden(m_capture, true);
     } catch (const Failure&) {
         if (m_task != 0)
             services.launcher.stopTask(m_task);
@@ -184,6 +179,7 @@ void CommandRun::finish(const QString& why)
 {
     m_ended = true;
     const QString temp = captureFile(m_services.places.captureFolder);
+    setHidden(m_capture, false); // as "Temp.txt" it is the user's to see
     putInPlace(m_capture, temp);
     m_value.lines = std::make_shared<HeldLines>(m_lines);
     m_value.failure = why;

@@ -3,30 +3,57 @@
 
 #include "links/TextLoader.h"
 
+#include <atomic>
 #include <chrono>
+#include <exception>
+#include <thread>
 
 namespace zorbelt {
 
-FileLoad::FileLoad(const QString& path, LinkServices& services) : m_path(path), m_services(services)
+// What the reader works on. It is the reader's as long as it runs: the window's thread reads it
+// only once done is set, and a reader left behind keeps it alive until it ends.
+struct FileLoad::Reading
 {
-    m_reader = std::thread([this] {
-        // Nothing of the window's is touched from here: no repaints asked for.
-        LinkServices quiet = m_services;
-        quiet.keepAlive = {};
+    Reading(const QString& path, const LinkServices& services) : path(path), services(services)
+    {
+        this->services.keepAlive = {}; // nothing of the window's is touched from the reader
+    }
+    QString path;
+    LinkServices services;
+    LinkValue value;
+    bool whole = false;
+    std::exception_ptr failed;
+    std::atomic<bool> stop{false};
+    std::atomic<bool> done{false};
+};
+
+FileLoad::FileLoad(const QString& path, LinkServices& services)
+    : m_reading(std::make_shared<Reading>(path, services)), m_services(services)
+{
+    std::thread([reading = m_reading] {
         try {
-            m_whole = readUnderLimit(m_path, m_value, quiet, &m_stop);
+            reading->whole =
+                readUnderLimit(reading->path, reading->value, reading->services, &reading->stop);
         } catch (...) {
-            m_failed = std::current_exception();
+            reading->failed = std::current_exception();
         }
-        m_done.store(true, std::memory_order_release);
-    });
+        reading->done.store(true, std::memory_order_release);
+    }).detach();
 }
 
 FileLoad::~FileLoad()
 {
     stop();
-    if (m_reader.joinable())
-        m_reader.join();
+}
+
+bool FileLoad::done() const
+{
+    return m_reading->done.load(std::memory_order_acquire);
+}
+
+bool FileLoad::stopped() const
+{
+    return m_reading->stop.load();
 }
 
 bool FileLoad::waitFor(int ms)
@@ -42,18 +69,22 @@ bool FileLoad::waitFor(int ms)
 
 void FileLoad::stop()
 {
-    m_stop.store(true);
+    m_reading->stop.store(true);
 }
 
 void FileLoad::finish()
 {
-    waitFor(-1);
-    if (m_reader.joinable())
-        m_reader.join();
-    if (m_failed)
-        std::rethrow_exception(m_failed);
-    if (!m_whole && !stopped())
-        handToAssociatedProgram(m_path, loadTimeout(), m_value, m_services);
+    if (!waitFor(stopped() ? kStopGraceMs : -1)) {
+        // Its read has not returned: the reader is left to end on its own, and nothing of what
+        // it holds is touched here.
+        m_abandoned = true;
+        return;
+    }
+    m_value = std::move(m_reading->value);
+    if (m_reading->failed)
+        std::rethrow_exception(m_reading->failed);
+    if (!m_reading->whole && !stopped())
+        afterLoadTimeout(m_reading->path, m_value, m_services);
 }
 
 } // namespace zorbelt

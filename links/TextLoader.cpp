@@ -8,6 +8,7 @@
 #include "store/Failure.h"
 #include "store/TextEncoding.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -38,7 +39,9 @@ public:
     /// Asked to stop: the load ends as it is, as if the limit had passed.
     bool stopped() const { return m_stop && m_stop->load(std::memory_order_relaxed); }
 
-    double now() { return m_services.clock.seconds(); }
+    /// Once asked to stop, the clock is read no more: a reader left behind by the window (its
+    /// read did not return in time) may outlive the clock it was given.
+    double now() { return stopped() ? m_last : (m_last = m_services.clock.seconds()); }
     /// The time test. Where the clock has an alarm, testing it costs a load from memory, so it
     /// can run before each of millions of lines; the reading that confirms it is taken once.
     bool expired()
@@ -56,8 +59,9 @@ public:
     {
         const double left = kLoadLimitSeconds - (now() - m_start);
         const int ms = int(std::clamp(left, 0.0, kLoadLimitSeconds) * 1000.0) + 20;
-        // A load that may be asked to stop looks again every so often while a source is silent.
-        return m_stop ? std::min(ms, 50) : ms;
+        // A load that may be asked to stop looks again every so often while a source is silent,
+        // well within the grace the window gives a stopped load.
+        return m_stop ? std::min(ms, 10) : ms;
     }
 
     bool hasAlarm() const { return m_alarm != nullptr; }
@@ -77,6 +81,7 @@ public:
 private:
     LinkServices& m_services;
     const std::atomic<bool>* m_stop;
+    double m_last = 0;
     double m_start;
     double m_lastKeepAlive = m_start;
     quint32 m_calls = 0;
@@ -184,6 +189,19 @@ void handToAssociatedProgram(const QString& path, const QString& message, LinkVa
     value.text = message;
 }
 
+void afterLoadTimeout(const QString& path, LinkValue& value, LinkServices& services)
+{
+    if (!QFileInfo(path).isFile()) {
+        value.failure =
+            LinksText::tr("%1 is a pipe or a device: what it sent within %2 seconds is shown. It "
+                          "is not handed to another program, which could not show it either.")
+                .arg(path)
+                .arg(kLoadLimitSeconds);
+        return;
+    }
+    handToAssociatedProgram(path, loadTimeout(), value, services);
+}
+
 void loadTextFile(const QString& path, bool lvap, LinkValue& value, LinkServices& services)
 {
     if (lvap) {
@@ -191,7 +209,7 @@ void loadTextFile(const QString& path, bool lvap, LinkValue& value, LinkServices
         return;
     }
     if (!readUnderLimit(path, value, services, nullptr))
-        handToAssociatedProgram(path, loadTimeout(), value, services);
+        afterLoadTimeout(path, value, services);
 }
 
 } // namespace zorbelt

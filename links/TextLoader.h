@@ -27,7 +27,7 @@ inline constexpr double kLoadLimitSeconds = 5.0;
 
 /// Characters a pipe or a device may deliver before it counts as endless: such a source has no
 /// size and cannot be read again, so what it gives is held in memory, and past this bound it
-/// goes to its associated program exactly as on the time limit. A plain file has no bound.
+/// ends as on the time limit. A plain file has no bound.
 inline constexpr qsizetype kLoadLimitCharacters = qsizetype(32) << 20;
 
 /// @brief Makes value show the file's lines, under the time limit.
@@ -39,8 +39,10 @@ inline constexpr qsizetype kLoadLimitCharacters = qsizetype(32) << 20;
 ///
 /// With lvap on nothing is read: the file goes to its associated program ("Start " + path) and
 /// value becomes "Using associated program...". A load that runs past the limit does the same with
-/// "Load timeout. Using associated program...". Failures (the file cannot be opened or read, the
-/// launch is refused) pass to the caller, with value left as far as the load got.
+/// "Load timeout. Using associated program...", unless the file is a pipe or a device, which no
+/// program could show whole either: it keeps what came, and its note says so (afterLoadTimeout).
+/// Failures (the file cannot be opened or read, the launch is refused) pass to the caller, with
+/// value left as far as the load got.
 void loadTextFile(const QString& path, bool lvap, LinkValue& value, LinkServices& services);
 
 // The two halves of loadTextFile, for a load run beside the window: the read may run on a thread
@@ -53,5 +55,9 @@ bool readUnderLimit(const QString& path, LinkValue& value, LinkServices& service
 /// Hands path to its associated program (never a program file) and shows message instead.
 void handToAssociatedProgram(const QString& path, const QString& message, LinkValue& value,
                              LinkServices& services);
+/// What a load past the limit ends with: a plain file is handed to its associated program with
+/// "Load timeout. Using associated program..."; a pipe or a device keeps what came in time, with
+/// a note of the rule.
+void afterLoadTimeout(const QString& path, LinkValue& value, LinkServices& services);
 
 } // namespace zorbelt

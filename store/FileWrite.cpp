@@ -2,13 +2,13 @@
 #include "store/FileWrite.h"
 
 #include "store/Failure.h"
+#include "store/HostProcess.h"
 #include "store/Paths.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSysInfo>
 
 #include <cerrno>
 
@@ -20,7 +20,6 @@
 #else
 #include "store/Descriptor.h"
 
-#include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -44,20 +43,6 @@ QString randomTag()
     return tag;
 }
 
-// The host's name as it may stand in a file name: a network folder is shared between hosts, and
-// a leftover is judged by whether its maker is gone, which only the maker's host can tell.
-QString thisHost()
-{
-    static const QString host = [] {
-        QString name = QSysInfo::machineHostName();
-        for (QChar& c : name) {
-            if (!c.isLetterOrNumber() && c != u'.')
-                c = u'_';
-        }
-        return name.isEmpty() ? QStringLiteral("host") : name;
-    }();
-    return host;
-}
 
 } // namespace
 
@@ -400,8 +385,7 @@ namespace {
 bool provablyDead(const QString& name, const struct stat& info, qint64 now)
 {
     const SaveTemporaryMaker maker = saveTemporaryMaker(name);
-    if (maker.pid > 0 && maker.host == thisHost() && ::kill(pid_t(maker.pid), 0) != 0 &&
-        errno == ESRCH)
+    if (maker.host == thisHost() && processGone(maker.pid))
         return true;
     return now - qint64(info.st_mtim.tv_sec) > kLeftoverAgeSeconds;
 }

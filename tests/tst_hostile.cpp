@@ -95,7 +95,8 @@ private slots:
     void hostilePortTargetRunsNothingElse_data() { hostileTargets_data(); }
 
     // Sources that never end a line or never end at all stop at the limit (or sooner, at the
-    // size bound), with the timeout message and the file handed over; memory stays bounded.
+    // size bound), memory bounded, saying why they ended there: a pipe or a device is never
+    // handed to another program, which could not show it either.
     void endlessSources_data()
     {
         QTest::addColumn<QString>("source");
@@ -116,12 +117,16 @@ private slots:
         }
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(r.refresh(EntryKind::FileLink, path), loadTimeout());
+        const QString shown = r.refresh(EntryKind::FileLink, path);
         QVERIFY2(timer.elapsed() < (kLoadLimitSeconds + 2) * 1000, qPrintable(QString::number(timer.elapsed())));
-        if (source == "fifo")
+        if (source == "fifo") {
             QVERIFY(timer.elapsed() > kLoadLimitSeconds * 1000);
-        QCOMPARE(m_urls.opened.size(), 1);
-        QCOMPARE(m_urls.opened.first().toLocalFile(), path);
+            QCOMPARE(shown, QString());
+        }
+        QVERIFY2(r.value.failure.startsWith(path + " is a pipe or a device: what it sent within 5 "
+                                                   "seconds is shown."),
+                 qPrintable(r.value.failure));
+        QVERIFY(m_urls.opened.isEmpty());
         QVERIFY2(peakRssKb() < 512 * 1024, qPrintable(QString::number(peakRssKb())));
 #endif
     }

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "links/LinkRefresh.h"
 #include "links/RegistryTarget.h"
+#include "links/RunCapture.h"
+#include "store/HostProcess.h"
 #include "links/TextLoader.h"
 #include "tests/support/Catalogue.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/Metatypes.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTest>
 
 using namespace zorbelt;
@@ -30,6 +36,19 @@ struct Refresher
     FakeClock clock;
     LinkServices services{launcher, settings, clock, c.program(), {}};
 };
+
+// The number of a process that was and is no more: this test program, asked only to list its
+// tests.
+qint64 goneProcessId()
+{
+    QProcess ended;
+    ended.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-functions")});
+    if (!ended.waitForStarted())
+        return 0;
+    const qint64 pid = ended.processId();
+    ended.waitForFinished();
+    return pid;
+}
 
 } // namespace
 
@@ -179,6 +198,80 @@ private slots:
         resolveLink({EntryKind::EXELink, "true", false}, value, services);
         QCOMPARE(launcher.finishedCalls, 7);
         QCOMPARE(value.toText(), QStringLiteral("done\r\n"));
+    }
+
+    // A run's own capture is hidden while it runs, and becomes Temp.txt at its end; one a crash
+    // left goes when the next run starts.
+    void aRunsCaptureIsHiddenWhileItRuns()
+    {
+        Refresher r;
+        const QString left = Catalogue::write(
+            joinPath(r.c.program(),
+                     QStringLiteral(".Temp.txt.%1-%2-0.running").arg(thisHost()).arg(goneProcessId())),
+            "a crashed run's\n");
+        QStringList seenWhileRunning;
+        r.launcher.onFinish = [&](const CommandLine& command) {
+            seenWhileRunning = QDir(r.c.program()).entryList(QDir::Files);
+            QVERIFY(QFileInfo(command.capture).fileName().startsWith(".Temp.txt."));
+            Catalogue::write(command.capture, "out\r\n");
+        };
+        LinkValue value;
+        resolveLink({EntryKind::EXELink, "echo out", false}, value, r.services);
+        QCOMPARE(seenWhileRunning, QStringList{});
+        QVERIFY(!QFileInfo::exists(left));
+        QCOMPARE(QDir(r.c.program()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"Temp.txt"});
+        QCOMPARE(value.toText(), QStringLiteral("out\r\n"));
+    }
+
+    // What a crash left of a run goes at the next run, once its maker is provably gone; a run
+    // still going, here or on another host, keeps its capture.
+    void leftCapturesAreClearedOnceTheirMakerIsGone_data()
+    {
+        QTest::addColumn<QString>("form"); // the name's middle: HOST-PID-N, or PID-N (older)
+        QTest::addColumn<int>("ageDays");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("this host, process gone") << "here-gone" << 0 << true;
+        QTest::newRow("this host, process running") << "here-live" << 0 << false;
+        QTest::newRow("older form, process gone") << "old-gone" << 0 << true;
+        QTest::newRow("older form, process running") << "old-live" << 0 << false;
+        QTest::newRow("another host, fresh") << "there" << 0 << false;
+        QTest::newRow("another host, two days old") << "there" << 2 << true;
+        QTest::newRow("this host running, two days old") << "here-live" << 2 << false;
+    }
+    void leftCapturesAreClearedOnceTheirMakerIsGone()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, ageDays);
+        QFETCH(bool, cleared);
+        const qint64 gone = goneProcessId();
+        QVERIFY(gone > 0);
+        const qint64 live = QCoreApplication::applicationPid();
+        const QString host = thisHost();
+        QString name;
+        if (form == "here-gone")
+            name = QStringLiteral(".Temp.txt.%1-%2-0.running").arg(host).arg(gone);
+        else if (form == "here-live")
+            name = QStringLiteral(".Temp.txt.%1-%2-0.running").arg(host).arg(live);
+        else if (form == "old-gone")
+            name = QStringLiteral("Temp.txt.%1-0.running").arg(gone);
+        else if (form == "old-live")
+            name = QStringLiteral("Temp.txt.%1-0.running").arg(live);
+        else
+            name = QStringLiteral(".Temp.txt.elsewhere-%1-0.running").arg(live);
+        Catalogue c;
+        const QString path = Catalogue::write(joinPath(c.program(), name), "output\n");
+        const QString kept = Catalogue::write(joinPath(c.program(), "Temp.txt"), "last run\n");
+        const QString other = Catalogue::write(joinPath(c.program(), "notes.running"), "x\n");
+        if (ageDays > 0) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-ageDays),
+                                     QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(clearRunLeftovers(c.program()), cleared ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(path), !cleared);
+        QVERIFY(QFileInfo::exists(kept) && QFileInfo::exists(other));
     }
 
     void refusedLaunchIsSilent()

@@ -324,27 +324,39 @@ private slots:
 #endif
     }
 
+    // A wrong whole gets the usage; a part out of its bounds is said alone, in one line the
+    // window shows as it stands.
     void badArguments_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("none") << QStringList{};
-        QTest::newRow("not a number") << QStringList{"http"};
-        QTest::newRow("port zero") << QStringList{"0"};
-        QTest::newRow("port too large") << QStringList{"65536"};
-        QTest::newRow("reversed range") << QStringList{"90-80"};
-        QTest::newRow("shell syntax") << QStringList{"80;", "touch", "x"};
-        QTest::newRow("empty list item") << QStringList{"80,"};
-        QTest::newRow("timeout without a number") << QStringList{"--timeout", "80"};
-        QTest::newRow("timeout not a number") << QStringList{"--timeout", "soon", "80"};
-        QTest::newRow("timeout zero") << QStringList{"--timeout", "0", "80"};
+        QTest::addColumn<QString>("said");
+        const QString usage = "usage:";
+        const QString ports = "Kelvorn.exe: the ports are numbers from 1 to 65535";
+        const QString timeout = "Kelvorn.exe: the timeout is 1 to 60000 milliseconds, not ";
+        QTest::newRow("none") << QStringList{} << usage;
+        QTest::newRow("shell syntax") << QStringList{"80;", "touch", "x"} << usage;
+        QTest::newRow("timeout without a number") << QStringList{"--timeout", "80"} << usage;
+        QTest::newRow("not a number") << QStringList{"http"} << ports;
+        QTest::newRow("port zero") << QStringList{"0"} << ports;
+        QTest::newRow("port too large") << QStringList{"65536"} << ports;
+        QTest::newRow("reversed range") << QStringList{"90-80"} << ports;
+        QTest::newRow("empty list item") << QStringList{"80,"} << ports;
+        QTest::newRow("timeout not a number") << QStringList{"--timeout", "soon", "80"}
+                                              << timeout + "soon";
+        QTest::newRow("timeout zero") << QStringList{"--timeout", "0", "80"} << timeout + "0";
+        QTest::newRow("timeout over the limit") << QStringList{"--timeout", "90000", "80"}
+                                                << timeout + "90000";
     }
     void badArguments()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(QString, said);
         const Run run = runTool(arguments);
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.out.isEmpty());
-        QVERIFY(run.err.startsWith("usage:"));
+        QVERIFY2(run.err.startsWith(said), qPrintable(run.err));
+        if (said != "usage:")
+            QCOMPARE(run.err.count(u'\n'), 1);
     }
 
 private:

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "links/LineIndex.h"
+#include "links/FileLoad.h"
 #include "links/TextLoader.h"
 #include "tests/support/Catalogue.h"
 #include "tests/support/Fakes.h"
 #include "store/Paths.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 #include <sys/stat.h>
 
@@ -41,6 +47,38 @@ struct Loader
     }
 };
 
+// A clock whose reading does not return until it is let go: the reader stands in a call that
+// does not return, as a read of a hung network folder does.
+class HeldClock : public Clock
+{
+public:
+    double seconds() override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_entered = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_released; });
+        return 0;
+    }
+    void waitUntilHeld()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_entered; });
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_released = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_entered = false;
+    bool m_released = false;
+};
+
 } // namespace
 
 class TestTextLoader : public QObject
@@ -48,6 +86,33 @@ class TestTextLoader : public QObject
     Q_OBJECT
 
 private slots:
+    // Stopping a load never waits on its reader for longer than the grace: one whose call does
+    // not return is left behind, and its end later touches nothing that is gone.
+    void aStoppedLoadNeverWaitsForItsReader()
+    {
+        auto clock = std::make_shared<HeldClock>();
+        FakeLauncher launcher;
+        FakeSettings settings;
+        LinkServices services{launcher, settings, *clock, QStringLiteral("/nowhere"), {}};
+        Catalogue c;
+        const QString path = Catalogue::write(joinPath(c.temp(), "notes.txt"), "a\r\n");
+        auto load = std::make_unique<FileLoad>(path, services);
+        clock->waitUntilHeld();
+        QElapsedTimer waited;
+        waited.start();
+        load->stop();
+        load->finish();
+        QVERIFY2(waited.elapsed() < FileLoad::kStopGraceMs + 50,
+                 qPrintable(QString::number(waited.elapsed())));
+        QVERIFY(load->abandoned());
+        QVERIFY(!load->value().lines && load->value().text.isEmpty());
+        load.reset(); // the window moved on
+        clock->release();
+        // The reader ends by itself once its call returns; nothing it needs went with the load
+        // (the sanitized build would see it touch what did).
+        QTest::qWait(200);
+    }
+
     void lines_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -201,14 +266,14 @@ private slots:
         QVERIFY2(whole.startsWith(l.text()) && l.text() != whole, qPrintable(l.text()));
     }
 
-    void endlessDeviceEndsWithTheTimeoutMessage()
+    void endlessDeviceEndsWithItsNote()
     {
         // One endless line: the time test still runs between bounded reads.
         Loader l;
         l.clock.step = 0.01;
         QVERIFY(l.load("/dev/zero"));
-        QCOMPARE(l.text(), loadTimeout());
-        QCOMPARE(l.launchedTexts(), QStringList{"Start /dev/zero"});
+        QVERIFY(l.value.failure.startsWith("/dev/zero is a pipe or a device"));
+        QVERIFY(l.launchedTexts().isEmpty());
     }
 
     // A line longer than a read is indexed as one line; what is shown of it is its beginning,
@@ -289,7 +354,7 @@ private slots:
         QVERIFY(l.text().endsWith(QStringLiteral("y\r\nz\r\n")));
     }
 
-    void fifoWithoutWriterTimesOut()
+    void fifoWithoutWriterEndsWithItsNote()
     {
 #ifdef Q_OS_WIN
         QSKIP("FIFOs are POSIX ones");
@@ -300,8 +365,9 @@ private slots:
         Loader l;
         l.clock.step = 6.0; // the first wait already finds the limit passed
         QVERIFY(l.load(fifo));
-        QCOMPARE(l.text(), loadTimeout());
-        QCOMPARE(l.launchedTexts(), QStringList{"Start " + fifo});
+        QCOMPARE(l.text(), QString());
+        QVERIFY(l.value.failure.startsWith(fifo + " is a pipe or a device"));
+        QVERIFY(l.launchedTexts().isEmpty());
 #endif
     }
 };

@@ -206,7 +206,8 @@ private slots:
         clock.start();
         QTest::keyClick(control<QListView>("File"), Qt::Key_Escape);
         QVERIFY(!state().running);
-        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        // Stopping never waits on the reader: it notices between its short waits, or is left.
+        QVERIFY2(clock.elapsed() < 50, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(shownValueText(m_window.get()), QStringLiteral("first\n"));
         QVERIFY(view()->note().startsWith("Stopped"));
         writer.kill();

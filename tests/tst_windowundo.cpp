@@ -155,8 +155,9 @@ private slots:
         openEntry("Bad.Link.Port");
         QTRY_VERIFY(!m_window->browser().state().running);
         auto* view = control<LinkView>("xValue");
-        QVERIFY2(view->note().startsWith("usage: Kelvorn.exe"), qPrintable(view->note()));
-        QVERIFY(!Catalogue::read(joinPath(m_catalogue->program(), "Temp.txt")).contains("usage"));
+        QVERIFY2(view->note().startsWith("Kelvorn.exe: the ports are numbers from 1 to 65535"),
+                 qPrintable(view->note()));
+        QVERIFY(!Catalogue::read(joinPath(m_catalogue->program(), "Temp.txt")).contains("ports"));
     }
 
     // A failure's box keeps the host's words and names what the command was aimed at.

@@ -91,6 +91,10 @@
         <source>Overwrite writes %1 again as that Update left it, replacing what is on disk now. Reload shows what is on disk now and keeps the step to redo later. Cancel writes nothing.</source>
         <translation>„Überschreiben“ schreibt %1 wieder so, wie diese Aktualisierung es hinterließ, und ersetzt, was jetzt auf dem Datenträger steht. „Neu laden“ zeigt, was jetzt auf dem Datenträger steht, und behält den Schritt, um ihn später zu wiederholen. „Abbrechen“ schreibt nichts.</translation>
     </message>
+    <message>
+        <source>Stopped. The file did not answer in time, so nothing read from it is shown.</source>
+        <translation>Angehalten. Die Datei hat nicht rechtzeitig geantwortet, daher wird nichts daraus Gelesenes angezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineText</name>
@@ -176,6 +180,10 @@
     <message>
         <source>Load timeout. Using associated program...</source>
         <translation>Zeitüberschreitung beim Laden. Zugeordnetes Programm wird verwendet...</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device: what it sent within %2 seconds is shown. It is not handed to another program, which could not show it either.</source>
+        <translation>%1 ist eine Pipe oder ein Gerät: Angezeigt wird, was innerhalb von %2 Sekunden kam. Es wird keinem anderen Programm übergeben, das es ebenso wenig zeigen könnte.</translation>
     </message>
 </context>
 <context>

@@ -47,11 +47,15 @@ bool parsePorts(const std::string& text, std::vector<int>& ports)
     return true;
 }
 
-bool parseArguments(std::vector<std::string> args, Request& request)
+bool parseArguments(std::vector<std::string> args, Request& request, std::string* why)
 {
     if (args.size() >= 2 && args[0] == "--timeout") {
-        if (!parseNumber(args[1], 1, 60000, request.timeoutMs))
+        if (!parseNumber(args[1], kLeastTimeoutMs, kMostTimeoutMs, request.timeoutMs)) {
+            if (why)
+                *why = "the timeout is " + std::to_string(kLeastTimeoutMs) + " to " +
+                       std::to_string(kMostTimeoutMs) + " milliseconds, not " + args[1];
             return false;
+        }
         args.erase(args.begin(), args.begin() + 2);
     }
     std::string ports;
@@ -71,7 +75,15 @@ bool parseArguments(std::vector<std::string> args, Request& request)
         return false;
     }
     request.ports.clear();
-    return !request.host.empty() && parsePorts(ports, request.ports);
+    if (request.host.empty())
+        return false;
+    if (!parsePorts(ports, request.ports)) {
+        if (why)
+            *why = "the ports are numbers from 1 to 65535, a range A-B or a comma list of them, "
+                   "not " + ports;
+        return false;
+    }
+    return true;
 }
 
 } // namespace portcheck

@@ -23,7 +23,13 @@ struct Request
     std::vector<int> ports;
 };
 
-/// [--timeout MS] [HOST] PORTS, or HOST:PORTS. False for anything else.
-bool parseArguments(std::vector<std::string> args, Request& request);
+/// The bounds of a timeout, in milliseconds.
+inline constexpr int kLeastTimeoutMs = 1;
+inline constexpr int kMostTimeoutMs = 60000;
+
+/// [--timeout MS] [HOST] PORTS, or HOST:PORTS. False for anything else; why, when given, then
+/// says what is wrong where one part is (a timeout or a port out of its bounds), in words for
+/// the user, and stays empty where the whole does not have the form.
+bool parseArguments(std::vector<std::string> args, Request& request, std::string* why = nullptr);
 
 } // namespace portcheck

@@ -27,8 +27,16 @@ int usage()
 int main(int argc, char** argv)
 {
     portcheck::Request request;
-    if (!portcheck::parseArguments(std::vector<std::string>(argv + 1, argv + argc), request))
-        return usage();
+    std::string why;
+    if (!portcheck::parseArguments(std::vector<std::string>(argv + 1, argv + argc), request,
+                                   &why)) {
+        // A part out of its bounds is said alone, as the window shows it; a wrong whole gets
+        // the usage.
+        if (why.empty())
+            return usage();
+        std::fprintf(stderr, "Kelvorn.exe: %s\n", why.c_str());
+        return 2;
+    }
 
     std::vector<portcheck::Result> results;
     std::string error;
