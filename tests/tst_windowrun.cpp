@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cerrno>
@@ -212,6 +213,28 @@ private slots:
         QVERIFY(view()->note().startsWith("Stopped"));
         writer.kill();
         writer.waitForFinished();
+    }
+
+    // The real window watches a run as a terminal does: its newest lines in sight while it runs,
+    // the place the user scrolled to kept, and kept again when the run ends.
+    void theWindowFollowsARunAsATerminalDoes()
+    {
+        const QString tool = Catalogue::write(
+            program("Kelvorn.exe"),
+            "#!/bin/sh\nseq 1 3000\nwhile [ ! -e \"$(dirname \"$0\")/go\" ]; do sleep 0.05; done\n"
+            "seq 3001 3200\n");
+        QFile::setPermissions(tool, QFile::permissions(tool) | QFile::ExeOwner);
+        click("PortLink");
+        openEntry("Other.Link.Port");
+        QTRY_COMPARE(view()->lines() ? view()->lines()->lineCount() : 0, qint64(3000));
+        QVERIFY(state().running);
+        QCOMPARE(view()->firstShownLine() + view()->shownLineCount(), qint64(3000));
+        const qint64 put = view()->firstShownLine() - 500;
+        view()->verticalScrollBar()->setValue(int(put)); // the user scrolls up
+        Catalogue::write(program("go"), "");
+        QTRY_VERIFY(!state().running);
+        QCOMPARE(view()->lines()->lineCount(), qint64(3200));
+        QCOMPARE(view()->firstShownLine(), put);
     }
 
     // A finished run's view is that run's: rewriting Temp.txt afterwards changes nothing shown.

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScrollBar>
@@ -48,6 +49,18 @@ LinkView::LinkView(QWidget* parent) : QAbstractScrollArea(parent)
     }();
     Q_UNUSED(installed);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &LinkView::notifyAccessible);
+    // Where the user leaves the view decides whether it follows: at the end it does.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        m_followsEnd = value == verticalScrollBar()->maximum();
+    });
+    m_noteLabel = new QLabel(this);
+    m_noteLabel->setObjectName(QStringLiteral("xValueNote"));
+    m_noteLabel->setWordWrap(true);
+    m_noteLabel->setForegroundRole(QPalette::PlaceholderText);
+    m_noteLabel->setContentsMargins(2, 0, 2, 0);
+    m_noteLabel->setAutoFillBackground(true);
+    m_noteLabel->setBackgroundRole(QPalette::Base);
+    m_noteLabel->hide();
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);
@@ -66,11 +79,25 @@ void LinkView::setLines(std::shared_ptr<const TextLines> lines)
 {
     m_lines = std::move(lines);
     m_anchor = m_cursor = Position{};
-    verticalScrollBar()->setValue(0);
-    horizontalScrollBar()->setValue(0);
     updateScrollBars();
+    verticalScrollBar()->setValue(0);
+    m_followsEnd = false;
+    horizontalScrollBar()->setValue(0);
     viewport()->update();
     notifyAccessible();
+}
+
+void LinkView::followLines(std::shared_ptr<const TextLines> lines)
+{
+    setLines(std::move(lines));
+    m_followsEnd = true;
+    linesChanged();
+}
+
+void LinkView::continueLines(std::shared_ptr<const TextLines> lines)
+{
+    m_lines = std::move(lines);
+    linesChanged();
 }
 
 void LinkView::setNote(const QString& note)
@@ -78,21 +105,43 @@ void LinkView::setNote(const QString& note)
     if (note == m_note)
         return;
     m_note = note;
+    m_noteLabel->setText(note);
+    // Heard when it says something new: a run's first word of progress, not each count after.
+    if (!m_growing || !m_noteHeardWhileGrowing) {
+        m_noteLabel->setAccessibleName(note);
+        m_noteHeardWhileGrowing = m_growing && !note.isEmpty();
+    }
+    placeNote();
+}
+
+void LinkView::placeNote()
+{
+    const int width = viewport()->width();
+    const int height = m_note.isEmpty() ? 0 : m_noteLabel->heightForWidth(width);
+    const bool follows = m_followsEnd;
+    setViewportMargins(0, 0, 0, height);
+    const QRect lines = viewport()->geometry();
+    m_noteLabel->setGeometry(lines.left(), lines.bottom() + 1, lines.width(), height);
+    m_noteLabel->setVisible(height > 0);
     updateScrollBars();
-    viewport()->update();
+    if (follows)
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
 void LinkView::setGrowing(bool growing)
 {
     m_growing = growing;
-    if (!growing)
+    m_noteHeardWhileGrowing = false;
+    if (!growing) {
+        m_noteLabel->setAccessibleName(m_note);
         notifyAccessible();
+    }
 }
 
 void LinkView::linesChanged()
 {
     QScrollBar* bar = verticalScrollBar();
-    const bool atEnd = bar->value() == bar->maximum();
+    const bool atEnd = m_followsEnd || bar->value() == bar->maximum();
     const qint64 count = lineCount();
     for (Position* p : {&m_anchor, &m_cursor}) {
         if (p->line >= count)
@@ -235,9 +284,7 @@ int LinkView::shownLineCount() const
 void LinkView::updateScrollBars()
 {
     const int page = shownLineCount();
-    // The note takes a row of its own after the last line, so scrolling to the end shows it.
-    const qint64 rows = lineCount() + (m_note.isEmpty() ? 0 : 1);
-    verticalScrollBar()->setRange(0, int(std::max<qint64>(0, reachable(rows) - page)));
+    verticalScrollBar()->setRange(0, int(std::max<qint64>(0, reachable(lineCount()) - page)));
     verticalScrollBar()->setPageStep(page);
     const qint64 longest = m_lines ? m_lines->longestLine() : 0;
     const qint64 width = longest * fontMetrics().averageCharWidth() + 4;
@@ -250,14 +297,16 @@ void LinkView::updateScrollBars()
 void LinkView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    updateScrollBars();
+    placeNote();
 }
 
 void LinkView::changeEvent(QEvent* event)
 {
     QAbstractScrollArea::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        updateScrollBars();
+    if (event->type() == QEvent::FontChange) {
+        m_noteLabel->setFont(font());
+        placeNote();
+    }
 }
 
 std::unique_ptr<QTextLayout> LinkView::layoutOf(const QString& text) const
@@ -324,13 +373,6 @@ void LinkView::paintEvent(QPaintEvent*)
         layout->draw(&painter, QPointF(left, top), ranges);
         if (hasFocus() && index == m_cursor.line)
             layout->drawCursor(&painter, QPointF(left, top), int(m_cursor.column));
-    }
-    const qint64 noteRow = lineCount() - first;
-    if (!m_note.isEmpty() && noteRow >= 0 && noteRow <= shownLineCount()) {
-        painter.setPen(colours.color(QPalette::PlaceholderText));
-        const int top = int(noteRow) * height;
-        painter.drawText(QRect(2, top, viewport()->width() - 4, viewport()->height() - top),
-                         Qt::TextWordWrap, m_note);
     }
 }
 

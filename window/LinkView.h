@@ -5,6 +5,7 @@
 
 #include <QAbstractScrollArea>
 
+class QLabel;
 class QTextLayout;
 class QTimer;
 
@@ -24,17 +25,29 @@ class LinkView : public QAbstractScrollArea
 public:
     explicit LinkView(QWidget* parent = nullptr);
 
+    /// Shows other lines, from their first.
     void setLines(std::shared_ptr<const TextLines> lines);
+    /// Shows a running command's lines as a terminal does: from their end, following what comes
+    /// while the view is at the end.
+    void followLines(std::shared_ptr<const TextLines> lines);
+    /// Shows the same text in other hands (a run's lines once it ended): the view stays where it
+    /// was, its selection too.
+    void continueLines(std::shared_ptr<const TextLines> lines);
     /// The lines shown changed under the view (their file grew or was rewritten): the view keeps
-    /// its line, or stays at the end when it was there, as `tail -f` does.
+    /// its line, or follows the end when it was there, as `tail -f` does. Scrolling up leaves
+    /// the end; scrolling back to it, or Ctrl+End, follows again.
     void linesChanged();
+    /// Whether new lines keep the view at the end.
+    bool followsEnd() const { return m_followsEnd; }
     const std::shared_ptr<const TextLines>& lines() const { return m_lines; }
-    /// A line of the view's own below the lines, greyed as a placeholder is (why a refresh
-    /// failed): not part of the text, so never selected or copied.
+    /// A line of the view's own below the lines, greyed as a placeholder is (how a run goes, why
+    /// a refresh failed): not part of the text, so never selected or copied. It stands between
+    /// the lines and the horizontal scroll bar, always in sight.
     void setNote(const QString& note);
     const QString& note() const { return m_note; }
     /// While the lines grow (a command's output coming in), assistive tools are not told of each
-    /// new line; they hear the text once it stops growing.
+    /// new line, nor of each change of the note; they hear the text and the note once it stops
+    /// growing.
     void setGrowing(bool growing);
     /// The most a copy takes.
     static constexpr qsizetype kMaxCopyCharacters = qsizetype(32) << 20;
@@ -80,6 +93,8 @@ private:
     qint64 lineCount() const { return m_lines ? m_lines->lineCount() : 0; }
     QString lineAt(qint64 line) const { return m_lines ? m_lines->line(line) : QString(); }
     void updateScrollBars();
+    /// Places the note below the lines, the view's own lines above it.
+    void placeNote();
     Position positionAt(const QPoint& point) const;
     void moveTo(Position to, bool extend);
     void showPosition(const Position& position);
@@ -96,6 +111,9 @@ private:
 
     std::shared_ptr<const TextLines> m_lines;
     QString m_note;
+    QLabel* m_noteLabel = nullptr;
+    bool m_followsEnd = false;
+    bool m_noteHeardWhileGrowing = false; ///< a run's note was said once; its counts are not
     /// Asks the lines now and then while a large change of their file is indexed beside.
     QTimer* m_indexPoll = nullptr;
     void pollWhileIndexing();

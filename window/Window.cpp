@@ -612,13 +612,19 @@ void Window::showLinkValue()
     const BrowserState& s = m_browser->state();
     m_linkView->setNote(s.xValueNote);
     if (s.xValueLines) {
-        if (m_linkView->lines() != s.xValueLines)
-            m_linkView->setLines(s.xValueLines);
+        if (m_linkView->lines() == s.xValueLines)
+            m_linkView->linesChanged(); // the same file, followed on disk, or a run's growing
+        else if (s.running)
+            m_linkView->followLines(s.xValueLines); // a run's output, watched as in a terminal
+        else if (m_runLines && m_linkView->lines() == m_runLines)
+            m_linkView->continueLines(s.xValueLines); // the run ended: its text stays where it was
         else
-            m_linkView->linesChanged(); // the same file, followed on disk
+            m_linkView->setLines(s.xValueLines);
+        m_runLines = s.running ? s.xValueLines : nullptr;
         m_linkText.reset();
         return;
     }
+    m_runLines = nullptr;
     // A text (a setting, a message) is shown as lines of its own, made once per text.
     if (!m_linkText || *m_linkText != s.xValueText) {
         m_linkText = s.xValueText;

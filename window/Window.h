@@ -160,6 +160,8 @@ private:
     QString m_shownValue;              ///< the value text as last put into xValue, CR LF line ends
     bool m_valueFontApplied = false;   ///< the value boxes have their own face
     std::optional<QString> m_linkText; ///< the text the link view shows, when it shows one
+    /// The lines of the run the link view follows, while one runs: its end keeps the place.
+    std::shared_ptr<const TextLines> m_runLines;
 };
 
 } // namespace zorbelt
