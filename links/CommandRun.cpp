@@ -14,7 +14,9 @@
 #include <QLocale>
 #include <QProcess>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 
 #ifdef Q_OS_WIN
@@ -171,8 +173,8 @@ QString CommandRun::progress() const
             .arg(locale.toString(std::min(m_lines->lineCount(), m_portsAsked)),
                  locale.toString(m_portsAsked));
     }
-    return LinksText::tr("Running\u2026 %1 lines so far")
-        .arg(locale.toString(m_lines->lineCount()));
+    return LinksText::tr("Running\u2026 %Ln line(s) so far", "",
+                         int(std::min<qint64>(m_lines->lineCount(), INT_MAX)));
 }
 
 void CommandRun::finish(const QString& why)

@@ -116,7 +116,7 @@ QString withLeftovers(const QString& description, const QString& folder)
     const qsizetype shown = std::min<qsizetype>(unlisted.size(), 5);
     QString names = unlisted.mid(0, shown).join(QStringLiteral(", "));
     if (unlisted.size() > shown)
-        names += StoreText::tr(" and %1 more").arg(unlisted.size() - shown);
+        names += StoreText::tr(" and %n more", "", int(unlisted.size() - shown));
     return StoreText::tr("%1: it holds only files no list shows (%2).").arg(description, names);
 }
 

@@ -69,6 +69,16 @@ if [ "$(id -u)" = 0 ] && command -v runuser >/dev/null; then
         fail "a folder another user may not read: $status, $err"
 fi
 echo "PASS: --version, --help and the errors"
+# The first language the user lists that the program has decides its texts and Qt's alike.
+if [ -f /usr/share/qt6/translations/qtbase_de.qm ]; then
+    out="$(env -u LC_ALL -u DISPLAY LANG=de_DE.UTF-8 LANGUAGE=en_US:de "$prog" --help)"
+    [[ "$out" == *"Keeps a personal catalogue"* && "$out" == *"Options:"* ]] ||
+        fail "with LANGUAGE=en_US:de the help is not all English: $out"
+    out="$(env -u LC_ALL -u DISPLAY LANG=de_DE.UTF-8 LANGUAGE=de "$prog" --help)"
+    [[ "$out" == *"Führt einen persönlichen Katalog"* && "$out" == *"Optionen:"* ]] ||
+        fail "with LANGUAGE=de the help is not all German: $out"
+    echo "PASS: one language for the program's texts and Qt's"
+fi
 
 echo "== the catalogue it opens, on a virtual screen"
 # A fresh home, as a new user's: no data folder yet. In the sanitized build the leak check stays
@@ -82,9 +92,11 @@ made_portable=1 # the run below makes it; it goes again however the run ends
 data="$HOME/.local/share/Zorbelt/Database"
 mkdir -p "$tmp/given"
 
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+# -noreset: the server stays as it is between the program's starts (a reset as the last client
+# leaves turns the next one away).
+xvfb-run -a -s "-screen 0 1280x800x24 -noreset" bash -c '
     set -euo pipefail
-    prog="$1"; closer="$2"; data="$3"; portable="$4"; given="$5"
+    prog="$1"; closer="$2"; data="$3"; portable="$4"; given="$5"; errors="$6"
     fail() { echo "FAIL: $*"; exit 1; }
     # The window (or question) named Zorbelt of process $pid.
     window_of() {
@@ -108,8 +120,12 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     opens() {
         local expected="$1" keys="$2" w
         shift 2
-        "$prog" "$@" & pid=$!
-        w=$(window_of) || fail "no window appeared"
+        "$prog" "$@" 2>"$errors" & pid=$!
+        if ! w=$(window_of); then
+            status=running
+            kill -0 "$pid" 2>/dev/null || { status=0; wait "$pid" || status=$?; }
+            fail "no window appeared (the program: $status); it said: $(cat "$errors")"
+        fi
         if [ -n "$keys" ]; then
             xdotool windowfocus --sync "$w" 2>/dev/null || true
             xdotool key --clearmodifiers "$keys"
@@ -148,5 +164,5 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     mkdir "$portable"
     opens "$portable" ""
     echo "PASS: a Database beside the program"
-' _ "$prog" "$here/close_window.py" "$data" "$portable" "$tmp/given" || exit 1
+' _ "$prog" "$here/close_window.py" "$data" "$portable" "$tmp/given" "$tmp/errors" || exit 1
 echo "PASS: the installed program"

@@ -15,7 +15,10 @@ status=0
 for ts in "$top"/translations/*.ts; do
     cp "$ts" "$work/"
     copy="$work/$(basename "$ts")"
-    (cd "$top" && "$lupdate" -silent -no-obsolete -locations none -I . \
+    # English is the texts' own language: its file translates only the counts' plurals.
+    plurals=""
+    case "$ts" in *_en.ts) plurals="-pluralonly" ;; esac
+    (cd "$top" && "$lupdate" -silent -no-obsolete -locations none $plurals -I . \
         store links browser platform window -ts "$copy")
     if grep -q 'type="unfinished"' "$copy"; then
         echo "$(basename "$ts"): texts without a translation:"

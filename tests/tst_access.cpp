@@ -360,7 +360,7 @@ private slots:
         auto* results = find->findChild<QTreeView*>("FindResults");
         QCOMPARE(results->model()->rowCount(), 1);
         QCOMPARE(results->model()->index(0, 0).data().toString(), QStringLiteral("Clock2.Node"));
-        QCOMPARE(find->findChild<QLabel*>("FindCount")->text(), QStringLiteral("1 result"));
+        QCOMPARE(find->findChild<QLabel*>("FindCount")->text(), QStringLiteral("1 &result"));
     }
 
     // Find's rows of kinds the window does not offer are disabled, say why, and the keys reach
@@ -375,8 +375,11 @@ private slots:
         QTRY_VERIFY(find->idle());
         auto* results = find->findChild<QTreeView*>("FindResults");
         QTRY_COMPARE(results->model()->rowCount(), 2);
-        QCOMPARE(find->findChild<QLabel*>("FindCount")->text(), QStringLiteral("2 results"));
-        QCOMPARE(results->accessibleName(), QStringLiteral("Results, 2 results"));
+        // One count, in the plural it needs; its label takes the keys (Alt+R) to the results.
+        auto* count = find->findChild<QLabel*>("FindCount");
+        QCOMPARE(count->text(), QStringLiteral("2 &results"));
+        QCOMPARE(count->buddy(), results);
+        QCOMPARE(results->accessibleName(), QStringLiteral("2 results"));
         int disabledRow = -1;
         for (int row = 0; row < 2; ++row) {
             const QModelIndex index = results->model()->index(row, 0);

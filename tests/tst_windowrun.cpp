@@ -197,6 +197,7 @@ private slots:
         openEntry("Pipe.Link.File");
         QVERIFY(state().running);
         QCOMPARE(control<QPushButton>("Freshen")->text().remove(u'&'), QStringLiteral("Stop"));
+        QCOMPARE(control<QPushButton>("Freshen")->accessibleName(), QStringLiteral("Stop"));
         QVERIFY(view()->note().startsWith("Loading"));
         auto* name = control<QLineEdit>("FN");
         name->setFocus();
@@ -207,6 +208,7 @@ private slots:
         clock.start();
         QTest::keyClick(control<QListView>("File"), Qt::Key_Escape);
         QVERIFY(!state().running);
+        QCOMPARE(control<QPushButton>("Freshen")->accessibleName(), QStringLiteral("Refresh"));
         // Stopping never waits on the reader: it notices between its short waits, or is left.
         QVERIFY2(clock.elapsed() < 50, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(shownValueText(m_window.get()), QStringLiteral("first\n"));

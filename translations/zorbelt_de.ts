@@ -81,15 +81,15 @@
     </message>
     <message>
         <source>Overwrite saves what this window shows over it. Reload shows what is on disk and drops what you typed. Cancel writes nothing and keeps your text.</source>
-        <translation>„Überschreiben“ speichert, was dieses Fenster zeigt, darüber. „Neu laden“ zeigt, was auf dem Datenträger steht, und verwirft, was Sie eingegeben haben. „Abbrechen“ schreibt nichts und behält Ihren Text.</translation>
+        <translation>„Überschreiben“ speichert, was dieses Fenster zeigt, darüber. „Einlesen“ zeigt, was auf dem Datenträger steht, und verwirft, was Sie eingegeben haben. „Abbrechen“ schreibt nichts und behält Ihren Text.</translation>
     </message>
     <message>
         <source>Overwrite writes %1 back as it was before that Update, replacing what is on disk now. Reload shows what is on disk now and keeps the step to undo later. Cancel writes nothing.</source>
-        <translation>„Überschreiben“ schreibt %1 so zurück, wie es vor dieser Aktualisierung war, und ersetzt, was jetzt auf dem Datenträger steht. „Neu laden“ zeigt, was jetzt auf dem Datenträger steht, und behält den Schritt, um ihn später rückgängig zu machen. „Abbrechen“ schreibt nichts.</translation>
+        <translation>„Überschreiben“ schreibt %1 so zurück, wie es vor dieser Aktualisierung war, und ersetzt, was jetzt auf dem Datenträger steht. „Einlesen“ zeigt, was jetzt auf dem Datenträger steht, und behält den Schritt, um ihn später rückgängig zu machen. „Abbrechen“ schreibt nichts.</translation>
     </message>
     <message>
         <source>Overwrite writes %1 again as that Update left it, replacing what is on disk now. Reload shows what is on disk now and keeps the step to redo later. Cancel writes nothing.</source>
-        <translation>„Überschreiben“ schreibt %1 wieder so, wie diese Aktualisierung es hinterließ, und ersetzt, was jetzt auf dem Datenträger steht. „Neu laden“ zeigt, was jetzt auf dem Datenträger steht, und behält den Schritt, um ihn später zu wiederholen. „Abbrechen“ schreibt nichts.</translation>
+        <translation>„Überschreiben“ schreibt %1 wieder so, wie diese Aktualisierung es hinterließ, und ersetzt, was jetzt auf dem Datenträger steht. „Einlesen“ zeigt, was jetzt auf dem Datenträger steht, und behält den Schritt, um ihn später zu wiederholen. „Abbrechen“ schreibt nichts.</translation>
     </message>
     <message>
         <source>Stopped. The file did not answer in time, so nothing read from it is shown.</source>
@@ -142,10 +142,6 @@
         <translation>Ports werden geprüft: %1 von %2 erledigt…</translation>
     </message>
     <message>
-        <source>Running… %1 lines so far</source>
-        <translation>Läuft… bisher %1 Zeilen</translation>
-    </message>
-    <message>
         <source>an ELF executable</source>
         <translation>ein ausführbares ELF-Programm</translation>
     </message>
@@ -184,6 +180,13 @@
     <message>
         <source>%1 is a pipe or a device: what it sent within %2 seconds is shown. It is not handed to another program, which could not show it either.</source>
         <translation>%1 ist eine Pipe oder ein Gerät: Angezeigt wird, was innerhalb von %2 Sekunden kam. Es wird keinem anderen Programm übergeben, das es ebenso wenig zeigen könnte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Running… %Ln line(s) so far</source>
+        <translation>
+            <numerusform>Läuft… bisher %Ln Zeile</numerusform>
+            <numerusform>Läuft… bisher %Ln Zeilen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -340,12 +343,15 @@
         <translation>Der Name ist %1 Bytes lang; Dateinamen fassen höchstens 255.</translation>
     </message>
     <message>
-        <source> and %1 more</source>
-        <translation> und %1 weitere</translation>
-    </message>
-    <message>
         <source>%1: it holds only files no list shows (%2).</source>
         <translation>%1: Er enthält nur Dateien, die keine Liste zeigt (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> und %n weiterer</numerusform>
+            <numerusform> und %n weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -425,6 +431,22 @@ Konfliktkopie eines Synchronisationsprogramms von %2</translation>
         <source>, unavailable</source>
         <translation>, nicht verfügbar</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>Zweig</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Matching line</source>
+        <translation>Passende Zeile</translation>
+    </message>
 </context>
 <context>
     <name>zorbelt::FindWindow</name>
@@ -448,21 +470,12 @@ Konfliktkopie eines Synchronisationsprogramms von %2</translation>
         <source>Search values too</source>
         <translation>Auch Werte durchsuchen</translation>
     </message>
-    <message>
-        <source>&amp;Results:</source>
-        <translation>&amp;Ergebnisse:</translation>
-    </message>
-    <message>
-        <source>1 result</source>
-        <translation>1 Ergebnis</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 Ergebnisse</translation>
-    </message>
-    <message>
-        <source>Results, %1</source>
-        <translation>Ergebnisse, %1</translation>
+    <message numerus="yes">
+        <source>%Ln &amp;result(s)</source>
+        <translation>
+            <numerusform>%Ln &amp;Ergebnis</numerusform>
+            <numerusform>%Ln &amp;Ergebnisse</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -596,7 +609,7 @@ Konfliktkopie eines Synchronisationsprogramms von %2</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation>&amp;Neu laden</translation>
+        <translation>&amp;Einlesen</translation>
     </message>
     <message>
         <source>Save writes them now, as Update does. Discard drops them. Cancel keeps them and stays where you are.</source>

@@ -10,6 +10,8 @@ void showOnButton(QAction* action, QAbstractButton* button)
 {
     const auto follow = [action, button] {
         button->setText(action->text());
+        // A screen reader names the button as it reads now ("Stop" while a run goes).
+        button->setAccessibleName(QString(action->text()).remove(u'&'));
         button->setToolTip(action->toolTip());
         button->setEnabled(action->isEnabled());
     };

@@ -111,13 +111,12 @@ FindWindow::FindWindow(const QString& root, QWidget* parent) : QDialog(parent), 
     m_view->header()->setResizeContentsPrecision(200);
     for (int column = FindResults::NameColumn; column < FindResults::LineColumn; ++column)
         m_view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    // How many results there are, said and shown: the list's name and a live label.
+    // How many results there are, said and shown: the list's name, and its label, which takes
+    // the focus to it.
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("FindCount"));
-    auto* resultsLabel = new QLabel(tr("&Results:"), this);
-    resultsLabel->setBuddy(m_view);
+    m_count->setBuddy(m_view);
     auto* counted = new QHBoxLayout;
-    counted->addWidget(resultsLabel);
     counted->addWidget(m_count, 1);
 
     auto* field = new QHBoxLayout;
@@ -297,12 +296,11 @@ void FindWindow::searchSlice()
 
 void FindWindow::showCount()
 {
-    const int rows = m_results->rowCount();
-    const QString count = rows == 1 ? tr("1 result") : tr("%1 results").arg(rows);
+    const QString count = tr("%Ln &result(s)", "", m_results->rowCount());
     if (m_count->text() == count)
         return;
     m_count->setText(count);
-    m_view->setAccessibleName(tr("Results, %1").arg(count));
+    m_view->setAccessibleName(QString(count).remove(u'&'));
 }
 
 void FindWindow::choose(int row)

@@ -8,6 +8,7 @@
 #include "tests/support/Catalogue.h"
 #include "tests/support/FailureReport.h"
 #include "tests/support/WindowDriver.h"
+#include "window/Translations.h"
 #include "window/Window.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,11 @@ namespace zorbelt::test {
 
 class WindowTest : public QObject
 {
+public:
+    /// The window speaks English as the program does (its counts' plurals installed); a test
+    /// program that installs another language later has it take precedence.
+    WindowTest() { installTranslations(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
 protected:
     std::unique_ptr<Catalogue> m_catalogue;
     std::unique_ptr<Host> m_host;
