@@ -4,6 +4,7 @@
 #include "bench/Measure.h"
 #include "platform/Host.h"
 #include "window/LinkView.h"
+#include "window/Translations.h"
 #include "window/Window.h"
 
 #include <QApplication>
@@ -39,6 +40,8 @@ int showAndSay(QWidget& window)
 
 int childStartUp(const QString& program)
 {
+    // As the program starts: its language first, then the window.
+    zorbelt::installTranslations();
     zorbelt::Host host(program);
     zorbelt::Window window(host.services());
     window.start();

@@ -75,8 +75,44 @@ QString verdict(double value, double target)
 
 } // namespace
 
+namespace {
+
+QStringList g_asked;
+
+// A line is printed only for a measure that was asked for.
+bool asked(const QString& measure)
+{
+    if (g_asked.isEmpty())
+        return true;
+    for (const QString& prefix : std::as_const(g_asked)) {
+        if (measure.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void askFor(const QStringList& prefixes)
+{
+    g_asked = prefixes;
+}
+
+bool groupAsked(const QString& group)
+{
+    if (g_asked.isEmpty())
+        return true;
+    for (const QString& prefix : std::as_const(g_asked)) {
+        if (group.startsWith(prefix) || prefix.startsWith(group))
+            return true;
+    }
+    return false;
+}
+
 void report(const QString& name, double ours, double floor, double target, const QString& unit)
 {
+    if (!asked(name))
+        return;
     const double ratio = floor > 0 ? ours / floor : 0;
     QTextStream(stdout)
         << againstFloor(name, ours, floor, unit)
@@ -86,6 +122,8 @@ void report(const QString& name, double ours, double floor, double target, const
 void reportAgainst(const QString& name, double ours, double floor, double target,
                    const QString& unit)
 {
+    if (!asked(name))
+        return;
     QTextStream(stdout)
         << againstFloor(name, ours, floor, unit)
         << QString(" target<=%1%2 %3\n").arg(target, 0, 'f', 2).arg(unit, verdict(ours, target));
@@ -93,11 +131,15 @@ void reportAgainst(const QString& name, double ours, double floor, double target
 
 void reportContext(const QString& name, double ours, double floor, const QString& unit)
 {
+    if (!asked(name))
+        return;
     QTextStream(stdout) << againstFloor(name, ours, floor, unit) << " target=none\n";
 }
 
 void reportValue(const QString& name, double value, double target, const QString& unit)
 {
+    if (!asked(name))
+        return;
     QTextStream(stdout) << QString("%1 value=%2%3 target<=%4%3 %5\n")
                                .arg(name, -28)
                                .arg(value, 0, 'f', 2)

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <utility>
@@ -22,6 +23,13 @@ std::pair<double, double> medianPairMs(int runs, const std::function<void()>& ou
 using zorbelt::test::peakRssKb;
 /// CPU time (user + system) this process has used so far, in milliseconds.
 double cpuMs();
+
+/// What the command line asked for: measures whose names start with one of prefixes (all, when
+/// there is none).
+void askFor(const QStringList& prefixes);
+/// Whether a group of measures runs: one whose name starts with what was asked, or whose
+/// measures' names may (what was asked starts with the group's name: "wait_2s" asks "wait").
+bool groupAsked(const QString& group);
 
 /// One result line: name, our median, the floor's median, their ratio and the target.
 void report(const QString& name, double ours, double floor, double target,

@@ -152,19 +152,24 @@ void measureAppend(const QString& temp, const QString& toolFolder)
     QFile::remove(big);
 }
 
-// Update of a 200,000-item entry with the check before it, against the same write without.
+// Update of a 200,000-item entry with the check before it, against the same write without. The
+// window saves an entry it opened, whose bytes it holds: what the save replaces (kept for its
+// undo) is known without reading the entry again, as here.
 void measureSaveCheck(const QString& temp)
 {
     const QString path = temp + "/check.Node";
     writeFile(path, manyItems());
     const QString text = QString::fromLatin1(manyItems()).chopped(2);
     zorbelt::FileStamp seen;
-    zorbelt::readEntryBytes(path, &seen);
+    QByteArray seenBytes = zorbelt::readEntryBytes(path, &seen);
     // A save's time is mostly its sync, which varies from one to the next: more runs, in turns.
     const auto [checked, plain] = medianPairMs(
         3 * kRuns,
         [&] {
-            seen = zorbelt::saveEntryText(path, text, zorbelt::kHostEncoding, seen, false).stamp;
+            zorbelt::SavedEntry saved = zorbelt::saveEntryText(
+                path, text, zorbelt::kHostEncoding, seen, false, &seenBytes);
+            seen = saved.stamp;
+            seenBytes = std::move(saved.bytes);
         },
         [&] { seen = zorbelt::writeEntryText(path, text, zorbelt::kHostEncoding).stamp; });
     report("save_check_overhead", checked, plain, 1.1);

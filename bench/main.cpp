@@ -19,6 +19,7 @@
 #include "window/Window.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -54,17 +55,9 @@ constexpr int kStartUpRuns = 101;
 constexpr int kListRuns = 9;
 constexpr int kPortRuns = 15;
 
-QStringList g_only;
-
-bool wanted(const QString& name)
+bool wanted(const QString& group)
 {
-    if (g_only.isEmpty())
-        return true;
-    for (const QString& prefix : std::as_const(g_only)) {
-        if (name.startsWith(prefix))
-            return true;
-    }
-    return false;
+    return groupAsked(group);
 }
 
 QString toolFolder()
@@ -200,17 +193,29 @@ void measureListEntries(const QString& temp)
                 qFatal("listEntries listed the wrong count");
         },
         [&] {
-            std::vector<std::string> names;
+            // What a file manager pays to show a folder in order: read it, match the pattern,
+            // and sort the names by the same collation's keys, one thread.
+            QStringList names;
             DIR* dir = opendir(hostFolder.constData());
             while (const dirent* entry = readdir(dir)) {
                 if (fnmatch("*.Node", entry->d_name, 0) == 0)
-                    names.emplace_back(entry->d_name);
+                    names.append(QFile::decodeName(entry->d_name));
             }
             closedir(dir);
-            if (names.size() != 50'000)
+            QCollator collator(QLocale().language() == QLocale::C ? QLocale(QLocale::English)
+                                                                   : QLocale());
+            collator.setNumericMode(true);
+            collator.setCaseSensitivity(Qt::CaseInsensitive);
+            std::vector<std::pair<QCollatorSortKey, qsizetype>> keyed;
+            keyed.reserve(size_t(names.size()));
+            for (qsizetype i = 0; i < names.size(); ++i)
+                keyed.emplace_back(collator.sortKey(names[i]), i);
+            std::sort(keyed.begin(), keyed.end(),
+                      [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+            if (keyed.size() != 50'000)
                 qFatal("the raw scan listed the wrong count");
         });
-    report("list_entries", ours, floor, 1.5);
+    report("list_entries", ours, floor, 1.2);
 }
 
 void measureStartUp(const QString& temp)
@@ -330,7 +335,7 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments().mid(1);
     if (!args.isEmpty() && args.first().startsWith("--child-"))
         return runAsChild(args);
-    g_only = args;
+    askFor(args);
 
     QTemporaryDir temp;
     if (wanted("open_file_link"))

@@ -14,6 +14,10 @@ Browser::Browser(BrowserView& view, LinkServices services)
     : m_view(view), m_services(std::move(services)),
       m_root(m_services.places.root)
 {
+    // The root's first listing (its entries sorted as the desktop sorts names) is read while the
+    // window around this browser is made, for the first frame shows it.
+    if (QFileInfo(m_root).isDir())
+        m_lists.readAhead(m_root, kindPattern(EntryKind::ValueNode));
 }
 
 Browser::~Browser() = default;
@@ -29,6 +33,7 @@ bool Browser::startUp()
 
     if (!QFileInfo(m_root).isDir()) {
         const Places& places = m_services.places;
+        m_lists.forgetReadAhead();
         const NewCatalogue answer = m_view.confirmCreateDatabase(m_root, !places.demo.isEmpty());
         if (answer == NewCatalogue::None)
             return false;
