@@ -7,8 +7,7 @@
 #include "browser/DiskFollow.h"
 #include "browser/EditSession.h"
 #include "browser/History.h"
-#include "links/CommandRun.h"
-#include "links/FileLoad.h"
+#include "browser/LinkRunner.h"
 #include "links/LinkRefresh.h"
 #include "links/LinkServices.h"
 #include "store/FileStamp.h"
@@ -55,7 +54,8 @@ class Browser
     Q_DECLARE_TR_FUNCTIONS(Browser)
 
 public:
-    Browser(BrowserView& view, LinkServices services);
+    /// view shows the state; questions asks the user what the commands need to know.
+    Browser(BrowserView& view, BrowserQuestions& questions, LinkServices services);
     ~Browser();
     Browser(const Browser&) = delete;
     Browser& operator=(const Browser&) = delete;
@@ -137,9 +137,6 @@ public:
     void setLvap(bool on) { m_state.lvap = on; }
 
 private:
-    /// Empties a box and forgets that the user typed into it.
-    void emptyValueBox();
-    void emptyTargetBox();
     /// Shows the entry at path as it is on disk now, dropping what was typed; a gone entry
     /// empties the box.
     void reloadEntry(const QString& path);
@@ -165,16 +162,11 @@ private:
     bool writeBack(Step& step, const QByteArray& bytes, const QString& title);
     /// Shows where a step acted: its branch, its kind, its entry chosen (when it stands).
     void showWhere(const Step& step, bool stands);
-    void resolveIntoBox(const LinkRequest& request);
     void followLinkFile();
-    /// Puts an entry's items into the value box, one per line; none shows the placeholder.
-    void showValueItems(QStringList items);
     QString entryPath() const;
-    void showRun();
-    void endRun();
-    void endLoad();
 
     BrowserView& m_view;
+    BrowserQuestions& m_questions;
     LinkServices m_services;
     QString m_root;
     BrowserState m_state;
@@ -182,11 +174,7 @@ private:
     EditSession m_session{m_state, m_view, m_root};
     History m_history;
     DiskFollow m_follow{m_state, m_session, m_root};
-    /// The command running beside the window, while one does.
-    std::unique_ptr<CommandRun> m_run;
-    /// The file link's load going on beside the window, while one does, and its file.
-    std::unique_ptr<FileLoad> m_load;
-    QString m_loading;
+    LinkRunner m_runner{m_state, m_view, m_session, m_follow, m_services};
 };
 
 } // namespace zorbelt

@@ -74,7 +74,7 @@ void Browser::addItem()
             m_lists.rereadBranches();
         }
     } catch (const Failure& failure) {
-        m_view.reportFailure(failure.description(), Titles::cantAdd(), aimedAt);
+        m_questions.reportFailure(failure.description(), Titles::cantAdd(), aimedAt);
     }
 }
 
@@ -101,7 +101,7 @@ void Browser::removeEntry()
         // The name came along from another branch: the entry it names here is not one the user
         // chose, so Remove asks before acting on it.
         if (nameCarriedOver() &&
-            !m_view.confirm(Titles::remove(), Browser::tr("Remove %1?").arg(placeOf(path)),
+            !m_questions.confirm(Titles::remove(), Browser::tr("Remove %1?").arg(placeOf(path)),
                             Browser::tr("The name was chosen in another branch; this is the "
                                         "entry of that name in the branch shown."),
                             Browser::tr("&Remove")))
@@ -112,7 +112,7 @@ void Browser::removeEntry()
             step.trashed = moveToTrash(path);
             m_history.record(std::move(step));
         } catch (const NoTrash& noTrash) {
-            if (!m_view.confirm(Titles::remove(),
+            if (!m_questions.confirm(Titles::remove(),
                                 Browser::tr("Remove %1 for good?").arg(placeOf(path)),
                                 Browser::tr("This drive has no trash (%1), so the entry cannot "
                                             "be brought back.")
@@ -123,7 +123,7 @@ void Browser::removeEntry()
         }
         m_lists.rereadFileList();
     } catch (const Failure& failure) {
-        m_view.reportFailure(failure.description(), Titles::cantRemove(), placeOf(path));
+        m_questions.reportFailure(failure.description(), Titles::cantRemove(), placeOf(path));
         return;
     }
     m_session.forget(path);
@@ -142,7 +142,7 @@ void Browser::removeCurrentBranch()
         try {
             removeBranch(path);
         } catch (const Failure& failure) {
-            m_view.reportFailure(withLeftovers(failure.description(), path), Titles::cantRemove(),
+            m_questions.reportFailure(withLeftovers(failure.description(), path), Titles::cantRemove(),
                                  placeOf(path));
             return;
         }
@@ -165,7 +165,7 @@ std::optional<QString> Browser::saveFolder(bool& replace)
     const SaveWhereQuestion question{placeOf(joinPath(nameFolder, m_state.fnText)),
                                      placeOf(here), !QFileInfo(nameFolder).isDir(),
                                      QFileInfo::exists(here)};
-    switch (m_view.askSaveWhere(question)) {
+    switch (m_questions.askSaveWhere(question)) {
     case SaveWhereAnswer::WhereOpened:
         if (question.openedGone)
             return std::nullopt;
@@ -188,7 +188,7 @@ std::unique_ptr<FolderLock> Browser::lockForSave(const QString& path, const QStr
     if (!lock->busy())
         return lock;
     lock.reset();
-    m_view.waitBeside(
+    m_questions.waitBeside(
         Browser::tr("Waiting for another window to finish saving in %1...").arg(placeOf(folder)),
         title, [&] { lock = std::make_unique<FolderLock>(folder); });
     return lock;
@@ -222,7 +222,7 @@ void Browser::saveEntry()
                                                      : targetTextForSaving(m_state.yValueText);
         }
     } catch (const Failure& failure) {
-        m_view.reportFailure(failure.description(), Titles::cantUpdate(), placeOf(path));
+        m_questions.reportFailure(failure.description(), Titles::cantUpdate(), placeOf(path));
         return;
     }
 
@@ -255,7 +255,7 @@ void Browser::saveEntry()
             const QString answers = Browser::tr(
                 "Overwrite saves what this window shows over it. Reload shows what is on disk "
                 "and drops what you typed. Cancel writes nothing and keeps your text.");
-            switch (m_view.askStaleEntry(stale.description(), Titles::cantUpdate(), answers)) {
+            switch (m_questions.askStaleEntry(stale.description(), Titles::cantUpdate(), answers)) {
             case StaleAnswer::Overwrite:
                 overwrite = true;
                 continue;
@@ -266,7 +266,7 @@ void Browser::saveEntry()
                 return;
             }
         } catch (const Failure& failure) {
-            m_view.reportFailure(failure.description(), Titles::cantUpdate(), placeOf(path));
+            m_questions.reportFailure(failure.description(), Titles::cantUpdate(), placeOf(path));
             return;
         }
     }
@@ -284,11 +284,11 @@ bool Browser::settleTypedText()
             ? Browser::tr("The boxes hold changes not saved with Update.")
             : Browser::tr("%1 has changes not saved with Update.")
                   .arg(placeOf(joinPath(typedFor.folder, typedFor.name)));
-    switch (m_view.askUnsavedText(description, Titles::unsavedChanges())) {
+    switch (m_questions.askUnsavedText(description, Titles::unsavedChanges())) {
     case UnsavedAnswer::Discard:
         // Dropped, not kept for whatever comes next: the boxes hold no entry now.
-        emptyValueBox();
-        emptyTargetBox();
+        m_session.emptyValue();
+        m_session.emptyTarget();
         m_session.holdsNothing();
         return true;
     case UnsavedAnswer::Save:

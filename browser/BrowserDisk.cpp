@@ -35,7 +35,7 @@ void Browser::followDisk()
 
     m_lists.followDisk();
     if (std::optional<EntryContent> content = m_follow.changedOpenedEntry(entryPath()))
-        showValueItems(std::move(content->items));
+        m_session.showValues(std::move(content->items));
     followLinkFile();
 }
 
@@ -47,7 +47,7 @@ void Browser::followLinkFile()
         // Replaced (a rotated log): the new file under the name is shown, as `tail -F` does;
         // while none is there the old one stays on screen.
         if (QFileInfo::exists(m_follow.followedFile))
-            resolveIntoBox(LinkRequest{EntryKind::FileLink, m_follow.followedFile, false});
+            m_runner.resolve(LinkRequest{EntryKind::FileLink, m_follow.followedFile, false});
         return;
     }
     if (m_state.xValueLines->followFile())

@@ -63,10 +63,10 @@ void Browser::undo()
             m_history.undone();
     } catch (const GoneFromTrash& gone) {
         // Said once: the step can never be undone, so it goes and the older ones come next.
-        m_view.reportFailure(gone.description(), Titles::cantUndo(), placeOf(step.path));
+        m_questions.reportFailure(gone.description(), Titles::cantUndo(), placeOf(step.path));
         m_history.dropToUndo();
     } catch (const Failure& failure) {
-        m_view.reportFailure(failure.description(), Titles::cantUndo(), placeOf(step.path));
+        m_questions.reportFailure(failure.description(), Titles::cantUndo(), placeOf(step.path));
     }
 }
 
@@ -80,10 +80,10 @@ void Browser::redo()
         if (redoStep(step))
             m_history.redone();
     } catch (const GoneFromTrash& gone) {
-        m_view.reportFailure(gone.description(), Titles::cantRedo(), placeOf(step.path));
+        m_questions.reportFailure(gone.description(), Titles::cantRedo(), placeOf(step.path));
         m_history.dropToRedo();
     } catch (const Failure& failure) {
-        m_view.reportFailure(failure.description(), Titles::cantRedo(), placeOf(step.path));
+        m_questions.reportFailure(failure.description(), Titles::cantRedo(), placeOf(step.path));
     }
 }
 
@@ -135,7 +135,7 @@ bool Browser::putAway(Step& step, const QString& title)
     if (change == DiskChange::Removed)
         throw Failure(Browser::tr("%1 is no longer there.").arg(placeOf(step.path)));
     if (change != DiskChange::None &&
-        !m_view.confirm(title,
+        !m_questions.confirm(title,
                         Browser::tr("%1 was changed on disk since. Move it to the trash anyway?")
                             .arg(placeOf(step.path)),
                         Browser::tr("Another program or window wrote it after this window "
@@ -153,7 +153,7 @@ bool Browser::bringBack(Step& step, const QString& title)
     QString to = step.path;
     if (QFileInfo::exists(to)) {
         const QString other = freeNameBeside(to);
-        if (!m_view.confirm(title,
+        if (!m_questions.confirm(title,
                             Browser::tr("%1 is taken: another entry stands under that name now. "
                                         "Restore it as %2?")
                                 .arg(placeOf(to), lastComponent(other)),
@@ -195,7 +195,7 @@ bool Browser::writeBack(Step& step, const QByteArray& bytes, const QString& titl
             step.left = saved.stamp;
             break;
         } catch (const StaleEntry& stale) {
-            switch (m_view.askStaleEntry(stale.description(), failureTitle, answers)) {
+            switch (m_questions.askStaleEntry(stale.description(), failureTitle, answers)) {
             case StaleAnswer::Overwrite:
                 overwrite = true;
                 continue;

@@ -10,8 +10,8 @@
 
 namespace zorbelt {
 
-Browser::Browser(BrowserView& view, LinkServices services)
-    : m_view(view), m_services(std::move(services)),
+Browser::Browser(BrowserView& view, BrowserQuestions& questions, LinkServices services)
+    : m_view(view), m_questions(questions), m_services(std::move(services)),
       m_root(m_services.places.root)
 {
     // The root's first listing (its entries sorted as the desktop sorts names) is read while the
@@ -34,14 +34,14 @@ bool Browser::startUp()
     if (!QFileInfo(m_root).isDir()) {
         const Places& places = m_services.places;
         m_lists.forgetReadAhead();
-        const NewCatalogue answer = m_view.confirmCreateDatabase(m_root, !places.demo.isEmpty());
+        const NewCatalogue answer = m_questions.confirmCreateDatabase(m_root, !places.demo.isEmpty());
         if (answer == NewCatalogue::None)
             return false;
         try {
             createRoot(m_root, places.makeParents(),
                        answer == NewCatalogue::Demo ? places.demo : QString());
         } catch (const Failure& failure) {
-            m_view.reportFailure(failure.description(), Titles::cantAdd(), m_root);
+            m_questions.reportFailure(failure.description(), Titles::cantAdd(), m_root);
             return false;
         }
     }
@@ -81,8 +81,8 @@ void Browser::selectKind(EntryKind kind)
 
 void Browser::clearFields()
 {
-    emptyValueBox();
-    emptyTargetBox();
+    m_session.emptyValue();
+    m_session.emptyTarget();
     m_session.choose(QString());
     m_session.holdsNothing();
 }

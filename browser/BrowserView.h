@@ -61,7 +61,7 @@ struct SaveWhereQuestion
     bool replacesHere; ///< an entry of that name stands here, which Here would replace
 };
 
-/// @brief How the browser reaches the window: it never touches a control itself.
+/// @brief How the browser shows its state: it never touches a control itself.
 class BrowserView
 {
 public:
@@ -71,6 +71,16 @@ public:
     virtual void showField(Field field) = 0;
     /// Put the name box's caret where BrowserState::fnCaret says.
     virtual void placeCaret() = 0;
+};
+
+/// @brief How the browser asks the user, tells of a failure, and waits on someone else: the
+/// questions of its commands, each answered by whoever stands for the user (the window's boxes,
+/// a test's script).
+class BrowserQuestions
+{
+public:
+    virtual ~BrowserQuestions() = default;
+
     /// A command failed: show description under title, with a stop icon and one OK button;
     /// aimedAt names the entry or branch the command was aimed at (may be empty).
     virtual void reportFailure(const QString& description, const QString& title,
@@ -90,7 +100,7 @@ public:
     /// The text in the boxes was opened in another branch than the one shown: save it where?
     virtual SaveWhereAnswer askSaveWhere(const SaveWhereQuestion& question) = 0;
     /// Work that waits on someone else (a save waiting for another window to let go of the
-    /// folder) runs beside the window: the view keeps the window painted and says description
+    /// folder) runs beside the window: the window is kept painted and says description
     /// under title while it lasts, takes no command meanwhile, and returns once work has ended.
     /// Closing the window waits for it.
     virtual void waitBeside(const QString& description, const QString& title,

@@ -46,6 +46,41 @@ void EditSession::followed(const FileStamp& seen, const QByteArray& bytes, TextE
     m_known.encoding = encoding;
 }
 
+void EditSession::emptyValue()
+{
+    m_state.xValueText.clear();
+    m_state.xValueLines.reset();
+    m_state.xValueNote.clear();
+    m_state.xValueEdited = false;
+    m_view.showField(Field::Value);
+}
+
+void EditSession::emptyTarget()
+{
+    m_state.yValueText.clear();
+    m_state.yValueEdited = false;
+    m_view.showField(Field::Target);
+}
+
+void EditSession::showValues(QStringList items)
+{
+    if (items.isEmpty())
+        items.append(QStringLiteral("[Empty]"));
+    qsizetype length = 0;
+    for (const QString& item : std::as_const(items))
+        length += item.size() + 2;
+    QString text;
+    text.reserve(length);
+    for (const QString& item : std::as_const(items)) {
+        text += item;
+        text += QStringLiteral("\r\n");
+    }
+    m_state.xValueText = std::move(text);
+    m_state.xValueLines.reset();
+    m_state.xValueEdited = false;
+    m_view.showField(Field::Value);
+}
+
 void EditSession::shows(const QString& path)
 {
     m_shown = path;

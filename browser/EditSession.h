@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -62,6 +63,11 @@ public:
     /// The entry at path went (removed, trashed, or written by an undo while the boxes hold
     /// something else): nothing of it is known, and the boxes no longer hold it.
     void forget(const QString& path);
+    /// Empties a box and forgets that the user typed into it.
+    void emptyValue();
+    void emptyTarget();
+    /// Puts an entry's items into the value box, one per line; none shows the placeholder.
+    void showValues(QStringList items);
     /// Another writer changed the entry the boxes hold, and they follow it: it is known as now.
     void followed(const FileStamp& seen, const QByteArray& bytes, TextEncoding encoding);
 

@@ -92,7 +92,7 @@ private slots:
     // The real question about unsaved text, as the window asks it: each button has its key.
     void theUnsavedQuestionIsAnsweredByKeys()
     {
-        m_window->unsavedTextSeam = nullptr;
+        m_answers.realUnsaved = true;
         openEntry("Shopping.Node");
         QTest::keyClicks(control<QPlainTextEdit>("xValue"), "Plums");
         QStringList captions;

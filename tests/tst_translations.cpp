@@ -135,7 +135,7 @@ private slots:
     // Qt's own buttons come in German, each with its access key.
     void questionsUseQtsGermanButtons()
     {
-        m_window->unsavedTextSeam = nullptr;
+        m_answers.realUnsaved = true;
         openEntry("Shopping.Node");
         QTest::keyClicks(control<QPlainTextEdit>("xValue"), "Plums");
         QStringList captions;

@@ -498,7 +498,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, closed);
         QFETCH(QByteArray, onDisk);
-        m_window->unsavedTextSeam = nullptr;
+        m_answers.realUnsaved = true;
         openEntry("Shopping.Node");
         auto* value = control<QPlainTextEdit>("xValue");
         value->moveCursor(QTextCursor::End);
@@ -853,7 +853,7 @@ private slots:
     // text, a stop icon and one OK button.
     void failureShowsTheRealMessageBox()
     {
-        m_window->failureSeam = nullptr;
+        m_answers.realFailures = true;
         QString title;
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;

@@ -163,7 +163,7 @@ private slots:
     // A failure's box keeps the host's words and names what the command was aimed at.
     void failureBoxNamesItsTarget()
     {
-        m_window->failureSeam = nullptr;
+        m_answers.realFailures = true;
         goTo("Contacts");
         QTest::keyClicks(control<QLineEdit>("FN"), "gone.Node");
         SeenBox seen;

@@ -190,6 +190,65 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>The text was opened from %1, whose branch is gone. Save it here?</source>
+        <translation>Der Text wurde aus %1 geöffnet, dessen Zweig nicht mehr besteht. Hier speichern?</translation>
+    </message>
+    <message>
+        <source>The text was opened from %1, and another branch is shown. Where should it be saved?</source>
+        <translation>Der Text wurde aus %1 geöffnet, und ein anderer Zweig wird angezeigt. Wo soll er gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>Saving here replaces %1.</source>
+        <translation>Hier zu speichern ersetzt %1.</translation>
+    </message>
+    <message>
+        <source>Saving here makes a new entry, %1.</source>
+        <translation>Hier zu speichern legt einen neuen Eintrag an, %1.</translation>
+    </message>
+    <message>
+        <source>Save &amp;there, in %1</source>
+        <translation>&amp;Dort speichern, in %1</translation>
+    </message>
+    <message>
+        <source>&amp;Replace %1</source>
+        <translation>%1 &amp;ersetzen</translation>
+    </message>
+    <message>
+        <source>Save &amp;here as %1</source>
+        <translation>&amp;Hier speichern als %1</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Ü&amp;berschreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Einlesen</translation>
+    </message>
+    <message>
+        <source>Save writes them now, as Update does. Discard drops them. Cancel keeps them and stays where you are.</source>
+        <translation>„Speichern“ schreibt sie jetzt, wie „Aktualisieren“. „Verwerfen“ verwirft sie. „Abbrechen“ behält sie und bleibt, wo Sie sind.</translation>
+    </message>
+    <message>
+        <source>The catalogue folder %1 does not exist.
+
+Create it now? No ends the program.</source>
+        <translation>Der Katalogordner %1 existiert nicht.
+
+Jetzt anlegen? „Nein“ beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Yes makes it empty. With the demo fills it with a few entries of each kind to try, which you may remove later.</source>
+        <translation>Ja legt ihn leer an. Mit der Demo füllt ihn mit einigen Einträgen jeder Art zum Ausprobieren, die Sie später entfernen können.</translation>
+    </message>
+    <message>
+        <source>With the &amp;demo</source>
+        <translation>Mit der &amp;Demo</translation>
+    </message>
+</context>
+<context>
     <name>PlatformText</name>
     <message>
         <source>No program could be started for %1.</source>
@@ -576,54 +635,6 @@ Konfliktkopie eines Synchronisationsprogramms von %2</translation>
         <translation>%1 — ein Befehl läuft; Escape hält ihn an</translation>
     </message>
     <message>
-        <source>The text was opened from %1, whose branch is gone. Save it here?</source>
-        <translation>Der Text wurde aus %1 geöffnet, dessen Zweig nicht mehr besteht. Hier speichern?</translation>
-    </message>
-    <message>
-        <source>The text was opened from %1, and another branch is shown. Where should it be saved?</source>
-        <translation>Der Text wurde aus %1 geöffnet, und ein anderer Zweig wird angezeigt. Wo soll er gespeichert werden?</translation>
-    </message>
-    <message>
-        <source>Saving here replaces %1.</source>
-        <translation>Hier zu speichern ersetzt %1.</translation>
-    </message>
-    <message>
-        <source>Saving here makes a new entry, %1.</source>
-        <translation>Hier zu speichern legt einen neuen Eintrag an, %1.</translation>
-    </message>
-    <message>
-        <source>Save &amp;there, in %1</source>
-        <translation>&amp;Dort speichern, in %1</translation>
-    </message>
-    <message>
-        <source>&amp;Replace %1</source>
-        <translation>%1 &amp;ersetzen</translation>
-    </message>
-    <message>
-        <source>Save &amp;here as %1</source>
-        <translation>&amp;Hier speichern als %1</translation>
-    </message>
-    <message>
-        <source>&amp;Overwrite</source>
-        <translation>Ü&amp;berschreiben</translation>
-    </message>
-    <message>
-        <source>&amp;Reload</source>
-        <translation>&amp;Einlesen</translation>
-    </message>
-    <message>
-        <source>Save writes them now, as Update does. Discard drops them. Cancel keeps them and stays where you are.</source>
-        <translation>„Speichern“ schreibt sie jetzt, wie „Aktualisieren“. „Verwerfen“ verwirft sie. „Abbrechen“ behält sie und bleibt, wo Sie sind.</translation>
-    </message>
-    <message>
-        <source>The catalogue folder %1 does not exist.
-
-Create it now? No ends the program.</source>
-        <translation>Der Katalogordner %1 existiert nicht.
-
-Jetzt anlegen? „Nein“ beendet das Programm.</translation>
-    </message>
-    <message>
         <source>&amp;Branch</source>
         <translation>Zwe&amp;ig</translation>
     </message>
@@ -650,14 +661,6 @@ Jetzt anlegen? „Nein“ beendet das Programm.</translation>
     <message>
         <source>&amp;Port link</source>
         <translation>&amp;Port-Verweis</translation>
-    </message>
-    <message>
-        <source>Yes makes it empty. With the demo fills it with a few entries of each kind to try, which you may remove later.</source>
-        <translation>Ja legt ihn leer an. Mit der Demo füllt ihn mit einigen Einträgen jeder Art zum Ausprobieren, die Sie später entfernen können.</translation>
-    </message>
-    <message>
-        <source>With the &amp;demo</source>
-        <translation>Mit der &amp;Demo</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,6 @@
 #include "window/Window.h"
 
 #include "browser/DiskWatch.h"
-#include "window/AccessKeys.h"
 #include "window/CommandButton.h"
 #include "window/DirList.h"
 #include "window/EntryList.h"
@@ -11,10 +10,10 @@
 #include "window/Frame.h"
 #include "window/LayoutScale.h"
 #include "window/LinkView.h"
+#include "window/MessageBoxes.h"
 #include "window/PlainGroove.h"
 #include "window/Twips.h"
 #include "window/ValueText.h"
-#include "window/WaitBeside.h"
 #include "window/WindowLayout.h"
 
 #include <QAccessible>
@@ -25,7 +24,6 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QListView>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,9 +41,11 @@
 
 namespace zorbelt {
 
-Window::Window(const LinkServices& services, QWidget* parent)
+Window::Window(const LinkServices& services, QWidget* parent, BrowserQuestions* answers)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_ownAnswers(answers ? nullptr : std::make_unique<MessageBoxes>(this)),
+      m_answers(answers ? answers : m_ownAnswers.get())
 {
     setObjectName(QStringLiteral("Window"));
     setWindowTitle(QStringLiteral("Zorbelt"));
@@ -54,7 +54,7 @@ Window::Window(const LinkServices& services, QWidget* parent)
     icon.addPixmap(QPixmap(zorbelt_32));
     setWindowIcon(icon);
 
-    m_browser = std::make_unique<Browser>(*this, services);
+    m_browser = std::make_unique<Browser>(*this, *this, services);
     PlainGroove::install();
     buildControls();
     connectControls();
@@ -649,150 +649,48 @@ void Window::placeCaret()
     m_fn->setCursorPosition(m_browser->state().fnCaret);
 }
 
-namespace {
-
-// A question or a report waits for the user with the arrow, whatever the window was doing.
-int askInBox(QMessageBox& box)
-{
-    giveAccessKeys(box.buttons());
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int answer = box.exec();
-    QApplication::restoreOverrideCursor();
-    return answer;
-}
-
-} // namespace
-
 void Window::reportFailure(const QString& description, const QString& title, const QString& aimedAt)
 {
-    if (failureSeam) {
-        failureSeam(description, title);
-        return;
-    }
-    QMessageBox box(QMessageBox::Critical, title, description, QMessageBox::Ok, this);
-    if (!aimedAt.isEmpty())
-        box.setInformativeText(aimedAt);
-    askInBox(box);
+    m_answers->reportFailure(description, title, aimedAt);
 }
 
 bool Window::confirm(const QString& title, const QString& question, const QString& detail,
                      const QString& action)
 {
-    if (confirmSeam)
-        return confirmSeam(question);
-    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, this);
-    box.setInformativeText(detail);
-    QPushButton* go = box.addButton(action, QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    askInBox(box);
-    return box.clickedButton() == go;
+    return m_answers->confirm(title, question, detail, action);
 }
 
 SaveWhereAnswer Window::askSaveWhere(const SaveWhereQuestion& question)
 {
-    if (saveWhereSeam)
-        return saveWhereSeam(question);
-    const QString text =
-        question.openedGone ? tr("The text was opened from %1, whose branch is gone. Save it here?")
-                                  .arg(question.opened)
-                            : tr("The text was opened from %1, and another branch is shown. Where "
-                                 "should it be saved?")
-                                  .arg(question.opened);
-    QMessageBox box(QMessageBox::Question, Titles::update(), text, QMessageBox::NoButton, this);
-    box.setInformativeText(question.replacesHere
-                               ? tr("Saving here replaces %1.").arg(question.here)
-                               : tr("Saving here makes a new entry, %1.").arg(question.here));
-    QPushButton* there = nullptr;
-    if (!question.openedGone)
-        there =
-            box.addButton(tr("Save &there, in %1").arg(question.opened), QMessageBox::AcceptRole);
-    QPushButton* here =
-        box.addButton(question.replacesHere ? tr("&Replace %1").arg(question.here)
-                                            : tr("Save &here as %1").arg(question.here),
-                      QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    askInBox(box);
-    if (there && box.clickedButton() == there)
-        return SaveWhereAnswer::WhereOpened;
-    if (box.clickedButton() == here)
-        return SaveWhereAnswer::Here;
-    return SaveWhereAnswer::Cancel;
+    return m_answers->askSaveWhere(question);
+}
+
+StaleAnswer Window::askStaleEntry(const QString& description, const QString& title,
+                                  const QString& answers)
+{
+    return m_answers->askStaleEntry(description, title, answers);
+}
+
+UnsavedAnswer Window::askUnsavedText(const QString& description, const QString& title)
+{
+    return m_answers->askUnsavedText(description, title);
+}
+
+NewCatalogue Window::confirmCreateDatabase(const QString& path, bool demoOffered)
+{
+    return m_answers->confirmCreateDatabase(path, demoOffered);
 }
 
 void Window::waitBeside(const QString& description, const QString& title,
                         const std::function<void()>& work)
 {
     ++m_waiting;
-    zorbelt::waitBeside(this, description, title, work);
+    m_answers->waitBeside(description, title, work);
     if (--m_waiting == 0 && m_closeAfterWait) {
         m_closeAfterWait = false;
         // After the operation that waited has finished, so closing asks about what is left.
         QTimer::singleShot(0, this, &QWidget::close);
     }
-}
-
-StaleAnswer Window::askStaleEntry(const QString& description, const QString& title,
-                                  const QString& answers)
-{
-    if (staleEntrySeam)
-        return staleEntrySeam(description, title);
-    QMessageBox box(QMessageBox::Warning, title, description, QMessageBox::NoButton, this);
-    box.setInformativeText(answers);
-    QPushButton* overwrite = box.addButton(tr("&Overwrite"), QMessageBox::AcceptRole);
-    QPushButton* reload = box.addButton(tr("&Reload"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    askInBox(box);
-    if (box.clickedButton() == overwrite)
-        return StaleAnswer::Overwrite;
-    if (box.clickedButton() == reload)
-        return StaleAnswer::Reload;
-    return StaleAnswer::Cancel;
-}
-
-UnsavedAnswer Window::askUnsavedText(const QString& description, const QString& title)
-{
-    if (unsavedTextSeam)
-        return unsavedTextSeam(description, title);
-    QMessageBox box(QMessageBox::Warning, title, description,
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setInformativeText(tr("Save writes them now, as Update does. Discard drops "
-                              "them. Cancel keeps them and stays where you are."));
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    const int answer = askInBox(box);
-    if (answer == QMessageBox::Save)
-        return UnsavedAnswer::Save;
-    if (answer == QMessageBox::Discard)
-        return UnsavedAnswer::Discard;
-    return UnsavedAnswer::Cancel;
-}
-
-NewCatalogue Window::confirmCreateDatabase(const QString& path, bool demoOffered)
-{
-    if (createDatabaseSeam)
-        return createDatabaseSeam(path, demoOffered);
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Zorbelt"),
-                    tr("The catalogue folder %1 does not exist.\n\nCreate it now? "
-                       "No ends the program.")
-                        .arg(path),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(QMessageBox::Yes);
-    QPushButton* demo = nullptr;
-    if (demoOffered) {
-        box.setInformativeText(tr("Yes makes it empty. With the demo fills it with a few "
-                                  "entries of each kind to try, which you may remove later."));
-        demo = box.addButton(tr("With the &demo"), QMessageBox::YesRole);
-    }
-    const int answer = askInBox(box);
-    if (demo && box.clickedButton() == demo)
-        return NewCatalogue::Demo;
-    return answer == QMessageBox::Yes ? NewCatalogue::Empty : NewCatalogue::None;
 }
 
 } // namespace zorbelt

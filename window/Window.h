@@ -31,13 +31,16 @@ class OptionGroup;
 struct CatalogueEntry;
 
 /// @brief The one window: three frames, seventeen controls, each event one browser operation.
-class Window : public QWidget, public BrowserView
+class Window : public QWidget, public BrowserView, public BrowserQuestions
 {
     Q_OBJECT
 
 public:
     /// services are the host's, lent by whoever starts the program; they outlive the window.
-    explicit Window(const LinkServices& services, QWidget* parent = nullptr);
+    /// answers stand for the user at the commands' questions (the window's own boxes where none
+    /// are given; a test gives a script); they outlive the window.
+    explicit Window(const LinkServices& services, QWidget* parent = nullptr,
+                    BrowserQuestions* answers = nullptr);
     ~Window() override;
 
     /// Runs the browser's start-up. False when the program should end instead of showing.
@@ -54,18 +57,11 @@ public:
     /// Brings the window to an entry found elsewhere, as if the user had chosen it by hand.
     void goTo(const CatalogueEntry& entry);
 
-    /// Seams for the modal boxes, so tests answer them instead of a person.
-    std::function<void(const QString& description, const QString& title)> failureSeam;
-    std::function<NewCatalogue(const QString& path, bool demoOffered)> createDatabaseSeam;
-    std::function<StaleAnswer(const QString& description, const QString& title)> staleEntrySeam;
-    std::function<UnsavedAnswer(const QString& description, const QString& title)> unsavedTextSeam;
-    /// Answers confirm(): gets the question, says whether to go on.
-    std::function<bool(const QString& question)> confirmSeam;
-    std::function<SaveWhereAnswer(const SaveWhereQuestion& question)> saveWhereSeam;
-
     // BrowserView
     void showField(Field field) override;
     void placeCaret() override;
+    // BrowserQuestions: passed on to the answers, a wait beside the window counted so that
+    // closing meanwhile waits for its end.
     void reportFailure(const QString& description, const QString& title,
                        const QString& aimedAt) override;
     bool confirm(const QString& title, const QString& question, const QString& detail,
@@ -123,6 +119,9 @@ private:
     QAction* makeCommand(const char* name, const QString& caption, const QList<QKeySequence>& keys,
                          const std::function<void()>& act);
 
+    /// The window's own boxes, where no answers were given.
+    std::unique_ptr<BrowserQuestions> m_ownAnswers;
+    BrowserQuestions* m_answers;
     std::unique_ptr<Browser> m_browser;
 
     DirList* m_dir = nullptr;

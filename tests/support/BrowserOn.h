@@ -14,7 +14,7 @@ struct BrowserOn
 {
     /// A program folder is its portable places.
     explicit BrowserOn(const Places& places)
-        : browser(view, LinkServices{launcher, settings, clock, places, {}})
+        : browser(view, view, LinkServices{launcher, settings, clock, places, {}})
     {
     }
 

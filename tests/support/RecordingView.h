@@ -13,7 +13,7 @@
 namespace zorbelt::test {
 
 /// Records what the browser asked the window to do, in order.
-class RecordingView : public BrowserView
+class RecordingView : public BrowserView, public BrowserQuestions
 {
 public:
     QList<Field> shown;

@@ -7,6 +7,7 @@
 #include "platform/Host.h"
 #include "tests/support/Catalogue.h"
 #include "tests/support/FailureReport.h"
+#include "tests/support/ScriptedAnswers.h"
 #include "tests/support/WindowDriver.h"
 #include "window/Translations.h"
 #include "window/Window.h"
@@ -32,13 +33,17 @@ public:
     WindowTest() { installTranslations(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
 protected:
-    std::unique_ptr<Catalogue> m_catalogue;
-    std::unique_ptr<Host> m_host;
-    std::unique_ptr<Window> m_window;
     QList<FailureReport> m_reports;
     /// The questions before typed text would be dropped, and the answer they get.
     QList<FailureReport> m_unsavedQuestions;
     UnsavedAnswer m_unsavedAnswer = UnsavedAnswer::Discard;
+    /// Stands for the user at the window's questions; a test sets realFailures or realUnsaved
+    /// to meet those as the user does.
+    ScriptedAnswers m_answers{m_reports, m_unsavedQuestions, m_unsavedAnswer};
+    std::unique_ptr<MessageBoxes> m_realBoxes;
+    std::unique_ptr<Catalogue> m_catalogue;
+    std::unique_ptr<Host> m_host;
+    std::unique_ptr<Window> m_window;
 
     template <typename T>
     T* control(const char* name)
@@ -55,12 +60,11 @@ protected:
         m_unsavedQuestions.clear();
         m_unsavedAnswer = UnsavedAnswer::Discard;
         m_host = std::make_unique<Host>(m_catalogue->program());
-        m_window = std::make_unique<Window>(m_host->services());
-        m_window->failureSeam = [this](const QString& d, const QString& t) { m_reports.append({d, t}); };
-        m_window->unsavedTextSeam = [this](const QString& d, const QString& t) {
-            m_unsavedQuestions.append({d, t});
-            return m_unsavedAnswer;
-        };
+        m_answers.realFailures = false;
+        m_answers.realUnsaved = false;
+        m_window = std::make_unique<Window>(m_host->services(), nullptr, &m_answers);
+        m_realBoxes = std::make_unique<MessageBoxes>(m_window.get());
+        m_answers.real = m_realBoxes.get();
         QVERIFY(m_window->start());
         m_window->show();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
