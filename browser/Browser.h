@@ -7,6 +7,7 @@
 #include "browser/DiskFollow.h"
 #include "browser/EditSession.h"
 #include "browser/History.h"
+#include "browser/Undo.h"
 #include "browser/LinkRunner.h"
 #include "links/LinkRefresh.h"
 #include "links/LinkServices.h"
@@ -49,7 +50,7 @@ public:
 /// commands over three parts of its own: BranchLists (moving and listing), EditSession (the
 /// entry opened and the text typed for it) and DiskFollow (what others may change, and what
 /// they did).
-class Browser
+class Browser : private UndoSite
 {
     Q_DECLARE_TR_FUNCTIONS(Browser)
 
@@ -96,12 +97,12 @@ public:
     void undo();
     /// Does again what the last undo took back.
     void redo();
-    bool canUndo() const { return m_history.canUndo(); }
-    bool canRedo() const { return m_history.canRedo(); }
+    bool canUndo() const { return m_undo.canUndo(); }
+    bool canRedo() const { return m_undo.canRedo(); }
 
     /// Where path is in the catalogue, for the user: its branches from the root down and its
     /// name, joined by "/" ("Contacts/Anna.Node").
-    QString placeOf(const QString& path) const;
+    QString placeOf(const QString& path) const override;
 
     /// The branch the name box's name belongs to: the one shown when it was chosen, typed or
     /// made. Moving to another branch leaves it.
@@ -116,7 +117,7 @@ public:
     /// them the window calls this, and the user says whether to save it first (under the name it
     /// was typed for), drop it, or stay. True when the action may go on. After Cancel, or a save
     /// that did not happen, the text stays and the name box shows the entry it was typed for.
-    bool settleTypedText();
+    bool settleTypedText() override;
 
     /// The folders whose changes can change what the window shows: the current branch and the
     /// catalogue's folders above it.
@@ -140,7 +141,7 @@ private:
     /// Shows the entry at path as it is on disk now, dropping what was typed; a gone entry
     /// empties the box.
     void reloadEntry(const QString& path);
-    void openEntryAt(const QString& path);
+    void openEntryAt(const QString& path) override;
     void removeEntry();
     void removeCurrentBranch();
     /// A save's question of where to write, when the text came from another branch: the folder
@@ -148,20 +149,10 @@ private:
     std::optional<QString> saveFolder(bool& replace);
     /// The lock of the entry's folder for a save: at once when nobody holds it, else after a
     /// wait beside the window for another window's save to end (bounded; unheld after it).
-    std::unique_ptr<FolderLock> lockForSave(const QString& path, const QString& title);
+    std::unique_ptr<FolderLock> lockForSave(const QString& path, const QString& title) override;
 
-    // Undo and redo, one step each way.
-    bool undoStep(Step& step);
-    bool redoStep(Step& step);
-    /// Moves the step's entry into the trash, asking first when it is not as the step left it.
-    bool putAway(Step& step, const QString& title);
-    /// Brings the step's entry back from the trash; onto a name taken meanwhile only as another
-    /// name, when the user agrees.
-    bool bringBack(Step& step, const QString& title);
-    /// Writes bytes over the step's entry, asking first when it is not as the step left it.
-    bool writeBack(Step& step, const QByteArray& bytes, const QString& title);
-    /// Shows where a step acted: its branch, its kind, its entry chosen (when it stands).
-    void showWhere(const Step& step, bool stands);
+    // What an undo asks of the browser (UndoSite).
+    void showWhere(const Step& step, bool stands) override;
     void followLinkFile();
     QString entryPath() const;
 
@@ -172,9 +163,9 @@ private:
     BrowserState m_state;
     BranchLists m_lists{m_state, m_view};
     EditSession m_session{m_state, m_view, m_root};
-    History m_history;
     DiskFollow m_follow{m_state, m_session, m_root};
     LinkRunner m_runner{m_state, m_view, m_session, m_follow, m_services};
+    Undo m_undo{*this, m_questions, m_session, m_state};
 };
 
 } // namespace zorbelt

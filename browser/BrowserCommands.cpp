@@ -58,7 +58,7 @@ void Browser::addItem()
             // an Update that follows writes over nothing unseen.
             const MadeEntry made = createEntry(entryPath());
             m_session.made({entryPath(), kHostEncoding, made.stamp, made.bytes});
-            m_history.record(Step{.action = Step::Action::EntryMade,
+            m_undo.record(Step{.action = Step::Action::EntryMade,
                                   .path = entryPath(),
                                   .kind = m_state.selectedKind,
                                   .left = made.stamp});
@@ -69,7 +69,7 @@ void Browser::addItem()
             refuseHiddenName(m_state.fnText);
             refuseNonPortableName(m_state.fnText);
             createBranch(path);
-            m_history.record(
+            m_undo.record(
                 Step{.action = Step::Action::BranchMade, .path = path, .kind = EntryKind::Branch});
             m_lists.rereadBranches();
         }
@@ -110,7 +110,7 @@ void Browser::removeEntry()
             Step step{
                 .action = Step::Action::EntryRemoved, .path = path, .kind = m_state.selectedKind};
             step.trashed = moveToTrash(path);
-            m_history.record(std::move(step));
+            m_undo.record(std::move(step));
         } catch (const NoTrash& noTrash) {
             if (!m_questions.confirm(Titles::remove(),
                                 Browser::tr("Remove %1 for good?").arg(placeOf(path)),
@@ -146,7 +146,7 @@ void Browser::removeCurrentBranch()
                                  placeOf(path));
             return;
         }
-        m_history.record(
+        m_undo.record(
             Step{.action = Step::Action::BranchRemoved, .path = path, .kind = EntryKind::Branch});
         // The removed folder cannot stay current: its parent becomes the branch, so no list
         // shows a folder that is gone.
@@ -237,12 +237,12 @@ void Browser::saveEntry()
                                      known ? &*was.bytes : nullptr, lock.get());
             }();
             if (!saved.previous) {
-                m_history.record(Step{.action = Step::Action::EntryMade,
+                m_undo.record(Step{.action = Step::Action::EntryMade,
                                       .path = path,
                                       .kind = m_state.selectedKind,
                                       .left = saved.stamp});
             } else if (*saved.previous != saved.bytes) {
-                m_history.record(Step{.action = Step::Action::EntryUpdated,
+                m_undo.record(Step{.action = Step::Action::EntryUpdated,
                                       .path = path,
                                       .kind = m_state.selectedKind,
                                       .before = std::move(*saved.previous),
@@ -303,6 +303,16 @@ bool Browser::settleTypedText()
         return false;
     }
     return false;
+}
+
+void Browser::undo()
+{
+    m_undo.undo();
+}
+
+void Browser::redo()
+{
+    m_undo.redo();
 }
 
 QString Browser::placeOf(const QString& path) const

@@ -110,4 +110,39 @@ QString Browser::entryPath() const
     return joinPath(m_state.fileFolder, m_state.fnText);
 }
 
+namespace {
+
+bool isBranchStep(const Step& step)
+{
+    return step.action == Step::Action::BranchMade || step.action == Step::Action::BranchRemoved;
+}
+
+} // namespace
+
+void Browser::showWhere(const Step& step, bool stands)
+{
+    QString branch = step.path;
+    if (!isBranchStep(step) || !stands)
+        branch = parentPath(step.path);
+    if (branch == m_state.dirPath) {
+        // The same branch: only what changed in it is read again.
+        if (isBranchStep(step))
+            m_lists.rereadBranches();
+        else
+            m_lists.rereadFileList();
+    } else {
+        setBranchPath(branch);
+    }
+    if (isBranchStep(step))
+        return;
+    if (m_state.selectedKind != step.kind && m_state.isKindEnabled(step.kind))
+        selectKind(step.kind);
+    m_session.choose(stands ? lastComponent(step.path) : QString());
+    // A value entry that stands is shown as it is now, so the box, the caption and the name
+    // agree, and a save after it keeps the entry's encoding. A link is only chosen: opening one
+    // would run its command.
+    if (stands && step.kind == EntryKind::ValueNode && m_state.selectedKind == step.kind)
+        openEntryAt(step.path);
+}
+
 } // namespace zorbelt

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo of the commands that changed the catalogue: no slip of the user's is final, and
 // no undo writes over what someone else did meanwhile without asking.
+#include "browser/Undo.h"
+
 #include "browser/Browser.h"
 
 #include "store/Branches.h"
@@ -43,19 +45,14 @@ QString freeNameBeside(const QString& path)
     }
 }
 
-bool isBranchStep(const Step& step)
-{
-    return step.action == Step::Action::BranchMade || step.action == Step::Action::BranchRemoved;
-}
-
 } // namespace
 
-void Browser::undo()
+void Undo::undo()
 {
     // Typed text is settled first; when the user saves it, that save is the last command now,
     // and this undo stops there rather than take back what was just saved.
     const quint64 recorded = m_history.recorded();
-    if (!m_history.canUndo() || !settleTypedText() || m_history.recorded() != recorded)
+    if (!m_history.canUndo() || !m_site.settleTypedText() || m_history.recorded() != recorded)
         return;
     Step& step = m_history.toUndo();
     try {
@@ -63,31 +60,31 @@ void Browser::undo()
             m_history.undone();
     } catch (const GoneFromTrash& gone) {
         // Said once: the step can never be undone, so it goes and the older ones come next.
-        m_questions.reportFailure(gone.description(), Titles::cantUndo(), placeOf(step.path));
+        m_questions.reportFailure(gone.description(), Titles::cantUndo(), m_site.placeOf(step.path));
         m_history.dropToUndo();
     } catch (const Failure& failure) {
-        m_questions.reportFailure(failure.description(), Titles::cantUndo(), placeOf(step.path));
+        m_questions.reportFailure(failure.description(), Titles::cantUndo(), m_site.placeOf(step.path));
     }
 }
 
-void Browser::redo()
+void Undo::redo()
 {
     const quint64 recorded = m_history.recorded();
-    if (!m_history.canRedo() || !settleTypedText() || m_history.recorded() != recorded)
+    if (!m_history.canRedo() || !m_site.settleTypedText() || m_history.recorded() != recorded)
         return;
     Step& step = m_history.toRedo();
     try {
         if (redoStep(step))
             m_history.redone();
     } catch (const GoneFromTrash& gone) {
-        m_questions.reportFailure(gone.description(), Titles::cantRedo(), placeOf(step.path));
+        m_questions.reportFailure(gone.description(), Titles::cantRedo(), m_site.placeOf(step.path));
         m_history.dropToRedo();
     } catch (const Failure& failure) {
-        m_questions.reportFailure(failure.description(), Titles::cantRedo(), placeOf(step.path));
+        m_questions.reportFailure(failure.description(), Titles::cantRedo(), m_site.placeOf(step.path));
     }
 }
 
-bool Browser::undoStep(Step& step)
+bool Undo::undoStep(Step& step)
 {
     switch (step.action) {
     case Step::Action::EntryMade:
@@ -98,17 +95,17 @@ bool Browser::undoStep(Step& step)
         return writeBack(step, step.before, Titles::undo());
     case Step::Action::BranchMade:
         removeBranch(step.path);
-        showWhere(step, false);
+        m_site.showWhere(step, false);
         return true;
     case Step::Action::BranchRemoved:
         createBranch(step.path);
-        showWhere(step, true);
+        m_site.showWhere(step, true);
         return true;
     }
     return false;
 }
 
-bool Browser::redoStep(Step& step)
+bool Undo::redoStep(Step& step)
 {
     switch (step.action) {
     case Step::Action::EntryMade:
@@ -119,36 +116,36 @@ bool Browser::redoStep(Step& step)
         return writeBack(step, step.after, Titles::redo());
     case Step::Action::BranchMade:
         createBranch(step.path);
-        showWhere(step, true);
+        m_site.showWhere(step, true);
         return true;
     case Step::Action::BranchRemoved:
         removeBranch(step.path);
-        showWhere(step, false);
+        m_site.showWhere(step, false);
         return true;
     }
     return false;
 }
 
-bool Browser::putAway(Step& step, const QString& title)
+bool Undo::putAway(Step& step, const QString& title)
 {
     const DiskChange change = compareWithDisk(step.path, step.left);
     if (change == DiskChange::Removed)
-        throw Failure(Browser::tr("%1 is no longer there.").arg(placeOf(step.path)));
+        throw Failure(Browser::tr("%1 is no longer there.").arg(m_site.placeOf(step.path)));
     if (change != DiskChange::None &&
         !m_questions.confirm(title,
                         Browser::tr("%1 was changed on disk since. Move it to the trash anyway?")
-                            .arg(placeOf(step.path)),
+                            .arg(m_site.placeOf(step.path)),
                         Browser::tr("Another program or window wrote it after this window "
                                     "did; from the trash it can still be restored."),
                         Browser::tr("&Move to trash")))
         return false;
     step.trashed = moveToTrash(step.path);
     m_session.forget(step.path);
-    showWhere(step, false);
+    m_site.showWhere(step, false);
     return true;
 }
 
-bool Browser::bringBack(Step& step, const QString& title)
+bool Undo::bringBack(Step& step, const QString& title)
 {
     QString to = step.path;
     if (QFileInfo::exists(to)) {
@@ -156,7 +153,7 @@ bool Browser::bringBack(Step& step, const QString& title)
         if (!m_questions.confirm(title,
                             Browser::tr("%1 is taken: another entry stands under that name now. "
                                         "Restore it as %2?")
-                                .arg(placeOf(to), lastComponent(other)),
+                                .arg(m_site.placeOf(to), lastComponent(other)),
                             Browser::tr("The entry that took the name stays as it is."),
                             Browser::tr("Restore &as %1").arg(lastComponent(other))))
             return false;
@@ -167,11 +164,11 @@ bool Browser::bringBack(Step& step, const QString& title)
     m_history.renamed(step.path, to);
     step.trashed = {};
     step.left = seenNow(to);
-    showWhere(step, true);
+    m_site.showWhere(step, true);
     return true;
 }
 
-bool Browser::writeBack(Step& step, const QByteArray& bytes, const QString& title)
+bool Undo::writeBack(Step& step, const QByteArray& bytes, const QString& title)
 {
     const bool undoing = title == Titles::undo();
     const QString failureTitle = undoing ? Titles::cantUndo() : Titles::cantRedo();
@@ -180,16 +177,16 @@ bool Browser::writeBack(Step& step, const QByteArray& bytes, const QString& titl
         undoing ? Browser::tr("Overwrite writes %1 back as it was before that Update, replacing "
                               "what is on disk now. Reload shows what is on disk now and keeps "
                               "the step to undo later. Cancel writes nothing.")
-                      .arg(placeOf(step.path))
+                      .arg(m_site.placeOf(step.path))
                 : Browser::tr("Overwrite writes %1 again as that Update left it, replacing what "
                               "is on disk now. Reload shows what is on disk now and keeps the "
                               "step to redo later. Cancel writes nothing.")
-                      .arg(placeOf(step.path));
+                      .arg(m_site.placeOf(step.path));
     bool overwrite = false;
     for (;;) {
         try {
             const SavedEntry saved = [&] {
-                const std::unique_ptr<FolderLock> lock = lockForSave(step.path, title);
+                const std::unique_ptr<FolderLock> lock = m_site.lockForSave(step.path, title);
                 return saveEntryBytes(step.path, bytes, step.left, overwrite, nullptr, lock.get());
             }();
             step.left = saved.stamp;
@@ -200,9 +197,9 @@ bool Browser::writeBack(Step& step, const QByteArray& bytes, const QString& titl
                 overwrite = true;
                 continue;
             case StaleAnswer::Reload:
-                showWhere(step, true);
+                m_site.showWhere(step, true);
                 if (m_session.shownEntry() != step.path)
-                    openEntryAt(step.path);
+                    m_site.openEntryAt(step.path);
                 return false;
             case StaleAnswer::Cancel:
                 return false;
@@ -210,37 +207,11 @@ bool Browser::writeBack(Step& step, const QByteArray& bytes, const QString& titl
         }
     }
     const bool shown = step.path == m_session.shownEntry();
-    showWhere(step, true);
+    m_site.showWhere(step, true);
     // The box that held the link shows what it holds now (a value entry showWhere opened).
     if (shown && step.kind == m_state.selectedKind && step.kind != EntryKind::ValueNode)
-        openEntryAt(step.path);
+        m_site.openEntryAt(step.path);
     return true;
-}
-
-void Browser::showWhere(const Step& step, bool stands)
-{
-    QString branch = step.path;
-    if (!isBranchStep(step) || !stands)
-        branch = parentPath(step.path);
-    if (branch == m_state.dirPath) {
-        // The same branch: only what changed in it is read again.
-        if (isBranchStep(step))
-            m_lists.rereadBranches();
-        else
-            m_lists.rereadFileList();
-    } else {
-        setBranchPath(branch);
-    }
-    if (isBranchStep(step))
-        return;
-    if (m_state.selectedKind != step.kind && m_state.isKindEnabled(step.kind))
-        selectKind(step.kind);
-    m_session.choose(stands ? lastComponent(step.path) : QString());
-    // A value entry that stands is shown as it is now, so the box, the caption and the name
-    // agree, and a save after it keeps the entry's encoding. A link is only chosen: opening one
-    // would run its command.
-    if (stands && step.kind == EntryKind::ValueNode && m_state.selectedKind == step.kind)
-        openEntryAt(step.path);
 }
 
 } // namespace zorbelt
