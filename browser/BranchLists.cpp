@@ -10,33 +10,11 @@ bool BranchLists::moveTo(const QString& path)
     if (path == m_state.dirPath)
         return false;
     m_state.dirPath = path;
-    FolderListing read = listing(path);
+    FolderListing read = listFolder(path, m_state.filePattern);
     m_state.dirBranches = std::move(read.branches);
     m_read = Reading{path, m_state.filePattern, std::move(read.entries)};
     m_view.showField(Field::DirPath);
     return true;
-}
-
-void BranchLists::readAhead(const QString& path, const QString& pattern)
-{
-    m_ahead = Ahead{path, pattern,
-                    std::async(std::launch::async, [path, pattern] { return listFolder(path, pattern); })};
-}
-
-void BranchLists::forgetReadAhead()
-{
-    m_ahead.reset(); // waits for the read, which touches nothing of ours
-}
-
-FolderListing BranchLists::listing(const QString& path)
-{
-    if (m_ahead && m_ahead->path == path && m_ahead->pattern == m_state.filePattern) {
-        FolderListing read = m_ahead->listing.get();
-        m_ahead.reset();
-        return read;
-    }
-    m_ahead.reset();
-    return listFolder(path, m_state.filePattern);
 }
 
 void BranchLists::setFileFolder(const QString& folder)

@@ -3,12 +3,10 @@
 
 #include "browser/BrowserState.h"
 #include "browser/BrowserView.h"
-#include "store/Listing.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <future>
 #include <optional>
 
 namespace zorbelt {
@@ -28,12 +26,6 @@ public:
     bool moveTo(const QString& path);
     /// What moveTo read belongs to that move only: a later list reads the folder again.
     void forgetReading() { m_read.reset(); }
-    /// Starts reading the folder at path, with pattern for its entries, beside the caller: the
-    /// start-up's first move finds it read while the window was being made. A move elsewhere,
-    /// or forgetReadAhead(), drops it.
-    void readAhead(const QString& path, const QString& pattern);
-    /// The folder read ahead changed since (the start-up made it): it is read again when moved to.
-    void forgetReadAhead();
 
     void setFileFolder(const QString& folder);
     void setFilePattern(const QString& pattern);
@@ -50,19 +42,10 @@ private:
         QStringList names;
     };
 
-    /// The listing of a folder, read now or taken from the read ahead.
-    FolderListing listing(const QString& path);
-
     BrowserState& m_state;
     BrowserView& m_view;
     std::optional<Reading> m_read;
-    struct Ahead
-    {
-        QString path;
-        QString pattern;
-        std::future<FolderListing> listing;
-    };
-    std::optional<Ahead> m_ahead;
+
 };
 
 } // namespace zorbelt

@@ -14,10 +14,6 @@ Browser::Browser(BrowserView& view, BrowserQuestions& questions, LinkServices se
     : m_view(view), m_questions(questions), m_services(std::move(services)),
       m_root(m_services.places.root)
 {
-    // The root's first listing (its entries sorted as the desktop sorts names) is read while the
-    // window around this browser is made, for the first frame shows it.
-    if (QFileInfo(m_root).isDir())
-        m_lists.readAhead(m_root, kindPattern(EntryKind::ValueNode));
 }
 
 Browser::~Browser() = default;
@@ -33,7 +29,6 @@ bool Browser::startUp()
 
     if (!QFileInfo(m_root).isDir()) {
         const Places& places = m_services.places;
-        m_lists.forgetReadAhead();
         const NewCatalogue answer = m_questions.confirmCreateDatabase(m_root, !places.demo.isEmpty());
         if (answer == NewCatalogue::None)
             return false;

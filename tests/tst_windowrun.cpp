@@ -230,12 +230,13 @@ private slots:
         openEntry("Other.Link.Port");
         QTRY_COMPARE(view()->lines() ? view()->lines()->lineCount() : 0, qint64(3000));
         QVERIFY(state().running);
-        QCOMPARE(view()->firstShownLine() + view()->shownLineCount(), qint64(3000));
+        // The view takes in what its lines read at the next turn of the event loop.
+        QTRY_COMPARE(view()->firstShownLine() + view()->shownLineCount(), qint64(3000));
         const qint64 put = view()->firstShownLine() - 500;
         view()->verticalScrollBar()->setValue(int(put)); // the user scrolls up
         Catalogue::write(program("go"), "");
         QTRY_VERIFY(!state().running);
-        QCOMPARE(view()->lines()->lineCount(), qint64(3200));
+        QTRY_COMPARE(view()->lines()->lineCount(), qint64(3200));
         QCOMPARE(view()->firstShownLine(), put);
     }
 
