@@ -166,8 +166,8 @@ void measureSaveCheck(const QString& temp)
     const auto [checked, plain] = medianPairMs(
         3 * kRuns,
         [&] {
-            zorbelt::SavedEntry saved = zorbelt::saveEntryText(
-                path, text, zorbelt::kHostEncoding, seen, false, &seenBytes);
+            zorbelt::SavedEntry saved =
+                zorbelt::saveEntryText(path, text, zorbelt::kHostEncoding, seen, false, &seenBytes);
             seen = saved.stamp;
             seenBytes = std::move(saved.bytes);
         },

@@ -203,7 +203,7 @@ void measureListEntries(const QString& temp)
             }
             closedir(dir);
             QCollator collator(QLocale().language() == QLocale::C ? QLocale(QLocale::English)
-                                                                   : QLocale());
+                                                                  : QLocale());
             collator.setNumericMode(true);
             collator.setCaseSensitivity(Qt::CaseInsensitive);
             std::vector<std::pair<QCollatorSortKey, qsizetype>> keyed;

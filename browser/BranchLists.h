@@ -45,7 +45,6 @@ private:
     BrowserState& m_state;
     BrowserView& m_view;
     std::optional<Reading> m_read;
-
 };
 
 } // namespace zorbelt

@@ -59,9 +59,9 @@ void Browser::addItem()
             const MadeEntry made = createEntry(entryPath());
             m_session.made({entryPath(), kHostEncoding, made.stamp, made.bytes});
             m_undo.record(Step{.action = Step::Action::EntryMade,
-                                  .path = entryPath(),
-                                  .kind = m_state.selectedKind,
-                                  .left = made.stamp});
+                               .path = entryPath(),
+                               .kind = m_state.selectedKind,
+                               .left = made.stamp});
             m_lists.rereadFileList();
         } else {
             const QString path = joinPath(m_state.dirPath, m_state.fnText);
@@ -102,9 +102,9 @@ void Browser::removeEntry()
         // chose, so Remove asks before acting on it.
         if (nameCarriedOver() &&
             !m_questions.confirm(Titles::remove(), Browser::tr("Remove %1?").arg(placeOf(path)),
-                            Browser::tr("The name was chosen in another branch; this is the "
-                                        "entry of that name in the branch shown."),
-                            Browser::tr("&Remove")))
+                                 Browser::tr("The name was chosen in another branch; this is the "
+                                             "entry of that name in the branch shown."),
+                                 Browser::tr("&Remove")))
             return;
         try {
             Step step{
@@ -112,12 +112,12 @@ void Browser::removeEntry()
             step.trashed = moveToTrash(path);
             m_undo.record(std::move(step));
         } catch (const NoTrash& noTrash) {
-            if (!m_questions.confirm(Titles::remove(),
-                                Browser::tr("Remove %1 for good?").arg(placeOf(path)),
-                                Browser::tr("This drive has no trash (%1), so the entry cannot "
-                                            "be brought back.")
-                                    .arg(noTrash.description()),
-                                Browser::tr("&Remove for good")))
+            if (!m_questions.confirm(
+                    Titles::remove(), Browser::tr("Remove %1 for good?").arg(placeOf(path)),
+                    Browser::tr("This drive has no trash (%1), so the entry cannot "
+                                "be brought back.")
+                        .arg(noTrash.description()),
+                    Browser::tr("&Remove for good")))
                 return;
             deleteEntry(path);
         }
@@ -142,8 +142,8 @@ void Browser::removeCurrentBranch()
         try {
             removeBranch(path);
         } catch (const Failure& failure) {
-            m_questions.reportFailure(withLeftovers(failure.description(), path), Titles::cantRemove(),
-                                 placeOf(path));
+            m_questions.reportFailure(withLeftovers(failure.description(), path),
+                                      Titles::cantRemove(), placeOf(path));
             return;
         }
         m_undo.record(
@@ -162,9 +162,8 @@ std::optional<QString> Browser::saveFolder(bool& replace)
         return m_state.fileFolder;
     const QString here = joinPath(m_state.fileFolder, m_state.fnText);
     const QString nameFolder = m_session.nameFolder();
-    const SaveWhereQuestion question{placeOf(joinPath(nameFolder, m_state.fnText)),
-                                     placeOf(here), !QFileInfo(nameFolder).isDir(),
-                                     QFileInfo::exists(here)};
+    const SaveWhereQuestion question{placeOf(joinPath(nameFolder, m_state.fnText)), placeOf(here),
+                                     !QFileInfo(nameFolder).isDir(), QFileInfo::exists(here)};
     switch (m_questions.askSaveWhere(question)) {
     case SaveWhereAnswer::WhereOpened:
         if (question.openedGone)
@@ -238,16 +237,16 @@ void Browser::saveEntry()
             }();
             if (!saved.previous) {
                 m_undo.record(Step{.action = Step::Action::EntryMade,
-                                      .path = path,
-                                      .kind = m_state.selectedKind,
-                                      .left = saved.stamp});
+                                   .path = path,
+                                   .kind = m_state.selectedKind,
+                                   .left = saved.stamp});
             } else if (*saved.previous != saved.bytes) {
                 m_undo.record(Step{.action = Step::Action::EntryUpdated,
-                                      .path = path,
-                                      .kind = m_state.selectedKind,
-                                      .before = std::move(*saved.previous),
-                                      .after = saved.bytes,
-                                      .left = saved.stamp});
+                                   .path = path,
+                                   .kind = m_state.selectedKind,
+                                   .before = std::move(*saved.previous),
+                                   .after = saved.bytes,
+                                   .left = saved.stamp});
             }
             m_session.wrote({path, saved.encoding, saved.stamp, saved.bytes});
             return;
@@ -279,11 +278,10 @@ bool Browser::settleTypedText()
     const QString chosen = m_state.fnText;
     const QString chosenFolder = m_session.nameFolder();
     const EditSession::TypedFor typedFor = m_session.typedFor();
-    const QString description =
-        typedFor.name.isEmpty()
-            ? Browser::tr("The boxes hold changes not saved with Update.")
-            : Browser::tr("%1 has changes not saved with Update.")
-                  .arg(placeOf(joinPath(typedFor.folder, typedFor.name)));
+    const QString description = typedFor.name.isEmpty()
+                                    ? Browser::tr("The boxes hold changes not saved with Update.")
+                                    : Browser::tr("%1 has changes not saved with Update.")
+                                          .arg(placeOf(joinPath(typedFor.folder, typedFor.name)));
     switch (m_questions.askUnsavedText(description, Titles::unsavedChanges())) {
     case UnsavedAnswer::Discard:
         // Dropped, not kept for whatever comes next: the boxes hold no entry now.

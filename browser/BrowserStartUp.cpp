@@ -29,7 +29,8 @@ bool Browser::startUp()
 
     if (!QFileInfo(m_root).isDir()) {
         const Places& places = m_services.places;
-        const NewCatalogue answer = m_questions.confirmCreateDatabase(m_root, !places.demo.isEmpty());
+        const NewCatalogue answer =
+            m_questions.confirmCreateDatabase(m_root, !places.demo.isEmpty());
         if (answer == NewCatalogue::None)
             return false;
         try {

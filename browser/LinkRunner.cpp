@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/LinkRunner.h"
 
-#include "links/LinkRefresh.h"
 #include "browser/Browser.h"
+#include "links/LinkRefresh.h"
 #include "store/Failure.h"
 
 namespace zorbelt {

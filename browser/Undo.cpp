@@ -60,10 +60,12 @@ void Undo::undo()
             m_history.undone();
     } catch (const GoneFromTrash& gone) {
         // Said once: the step can never be undone, so it goes and the older ones come next.
-        m_questions.reportFailure(gone.description(), Titles::cantUndo(), m_site.placeOf(step.path));
+        m_questions.reportFailure(gone.description(), Titles::cantUndo(),
+                                  m_site.placeOf(step.path));
         m_history.dropToUndo();
     } catch (const Failure& failure) {
-        m_questions.reportFailure(failure.description(), Titles::cantUndo(), m_site.placeOf(step.path));
+        m_questions.reportFailure(failure.description(), Titles::cantUndo(),
+                                  m_site.placeOf(step.path));
     }
 }
 
@@ -77,10 +79,12 @@ void Undo::redo()
         if (redoStep(step))
             m_history.redone();
     } catch (const GoneFromTrash& gone) {
-        m_questions.reportFailure(gone.description(), Titles::cantRedo(), m_site.placeOf(step.path));
+        m_questions.reportFailure(gone.description(), Titles::cantRedo(),
+                                  m_site.placeOf(step.path));
         m_history.dropToRedo();
     } catch (const Failure& failure) {
-        m_questions.reportFailure(failure.description(), Titles::cantRedo(), m_site.placeOf(step.path));
+        m_questions.reportFailure(failure.description(), Titles::cantRedo(),
+                                  m_site.placeOf(step.path));
     }
 }
 
@@ -132,12 +136,13 @@ bool Undo::putAway(Step& step, const QString& title)
     if (change == DiskChange::Removed)
         throw Failure(Browser::tr("%1 is no longer there.").arg(m_site.placeOf(step.path)));
     if (change != DiskChange::None &&
-        !m_questions.confirm(title,
-                        Browser::tr("%1 was changed on disk since. Move it to the trash anyway?")
-                            .arg(m_site.placeOf(step.path)),
-                        Browser::tr("Another program or window wrote it after this window "
-                                    "did; from the trash it can still be restored."),
-                        Browser::tr("&Move to trash")))
+        !m_questions.confirm(
+            title,
+            Browser::tr("%1 was changed on disk since. Move it to the trash anyway?")
+                .arg(m_site.placeOf(step.path)),
+            Browser::tr("Another program or window wrote it after this window "
+                        "did; from the trash it can still be restored."),
+            Browser::tr("&Move to trash")))
         return false;
     step.trashed = moveToTrash(step.path);
     m_session.forget(step.path);
@@ -150,12 +155,13 @@ bool Undo::bringBack(Step& step, const QString& title)
     QString to = step.path;
     if (QFileInfo::exists(to)) {
         const QString other = freeNameBeside(to);
-        if (!m_questions.confirm(title,
-                            Browser::tr("%1 is taken: another entry stands under that name now. "
-                                        "Restore it as %2?")
-                                .arg(m_site.placeOf(to), lastComponent(other)),
-                            Browser::tr("The entry that took the name stays as it is."),
-                            Browser::tr("Restore &as %1").arg(lastComponent(other))))
+        if (!m_questions.confirm(
+                title,
+                Browser::tr("%1 is taken: another entry stands under that name now. "
+                            "Restore it as %2?")
+                    .arg(m_site.placeOf(to), lastComponent(other)),
+                Browser::tr("The entry that took the name stays as it is."),
+                Browser::tr("Restore &as %1").arg(lastComponent(other))))
             return false;
         to = other;
     }

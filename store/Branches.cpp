@@ -2,8 +2,8 @@
 #include "store/Branches.h"
 
 #include "store/Failure.h"
-#include "store/FolderLock.h"
 #include "store/FileWrite.h"
+#include "store/FolderLock.h"
 
 #include <QFile>
 

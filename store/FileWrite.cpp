@@ -43,7 +43,6 @@ QString randomTag()
     return tag;
 }
 
-
 } // namespace
 
 // ".name.zorbelt-save-HOST-PID-xxxxxx": hidden, so no list shows it, recognisable as ours, and

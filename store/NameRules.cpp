@@ -36,7 +36,7 @@ void refuseNameOutsideBranch(const QString& name)
     if (name == u'.' || name == QLatin1String("..") || name.contains(kSeparator) ||
         name.contains(u'/')) {
         throw Failure(StoreText::tr("\"%1\" is not a name in this branch: a name may not hold "
-                                  "\"%2\", nor be \".\" or \"..\".")
+                                    "\"%2\", nor be \".\" or \"..\".")
                           .arg(name, kSeparator));
     }
 }
@@ -51,21 +51,21 @@ void refuseNonPortableName(const QString& name)
     for (const QChar c : name) {
         if (kForbidden.contains(c)) {
             throw Failure(StoreText::tr("\"%1\" holds \"%2\", which file names on USB sticks "
-                                      "and Windows cannot hold. Choose a name without it.")
+                                        "and Windows cannot hold. Choose a name without it.")
                               .arg(name, c));
         }
         if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
             throw Failure(StoreText::tr("\"%1\" holds a control character (U+%2), which file "
-                                      "names on USB sticks and Windows cannot hold.")
+                                        "names on USB sticks and Windows cannot hold.")
                               .arg(name)
                               .arg(c.unicode(), 4, 16, QLatin1Char('0')));
         }
     }
     if (name.endsWith(u'.') || name.endsWith(u' ')) {
-        throw Failure(
-            StoreText::tr("\"%1\" ends in %2, which file names on USB sticks and "
-                        "Windows cannot end in.")
-                .arg(name, name.endsWith(u'.') ? StoreText::tr("a dot") : StoreText::tr("a blank")));
+        throw Failure(StoreText::tr("\"%1\" ends in %2, which file names on USB sticks and "
+                                    "Windows cannot end in.")
+                          .arg(name, name.endsWith(u'.') ? StoreText::tr("a dot")
+                                                         : StoreText::tr("a blank")));
     }
     // Windows keeps these names for devices, whatever follows the first dot: "CON.Node" there
     // is the console, never a file.
@@ -81,7 +81,7 @@ void refuseNonPortableName(const QString& name)
     const QString device = name.section(u'.', 0, 0).trimmed();
     if (kDevices.contains(device, Qt::CaseInsensitive)) {
         throw Failure(StoreText::tr("\"%1\" is a device's name on Windows (%2), which no file "
-                                  "there can have. Choose another name.")
+                                    "there can have. Choose another name.")
                           .arg(name, device.toUpper()));
     }
     // Most file systems hold 255 bytes per name; past it some say only "Bad message".

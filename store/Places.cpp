@@ -22,8 +22,7 @@ QString asProgramPath(const QString& path)
 
 QString below(const QString& programDirectory, const QString& relative)
 {
-    return relative.isEmpty() ? QString()
-                              : asProgramPath(programDirectory + u'/' + relative);
+    return relative.isEmpty() ? QString() : asProgramPath(programDirectory + u'/' + relative);
 }
 
 } // namespace
@@ -41,8 +40,8 @@ Places findPlaces(const PlaceHints& hints)
     if (!portable && !hints.userData.isEmpty()) {
         // An installed program may not write beside itself: its captures go where its
         // catalogue would be made.
-        const QString own = joinPath(QDir::toNativeSeparators(hints.userData),
-                                     QStringLiteral("Zorbelt"));
+        const QString own =
+            joinPath(QDir::toNativeSeparators(hints.userData), QStringLiteral("Zorbelt"));
         places.root = joinPath(own, QStringLiteral("Database"));
         places.captureFolder = own;
         places.source = Places::Source::UserData;

@@ -12,7 +12,12 @@ namespace zorbelt {
 /// and the captures in the user's data folder and its tool where the package put it.
 struct Places
 {
-    enum class Source { CommandLine, BesideProgram, UserData };
+    enum class Source
+    {
+        CommandLine,
+        BesideProgram,
+        UserData
+    };
 
     Places() = default;
     /// The portable places: everything beside the program, the catalogue as its "Database".
@@ -30,11 +35,12 @@ struct Places
 /// @brief What the start-up knows before it looks for the places.
 struct PlaceHints
 {
-    QString given;           ///< a catalogue named on the command line; empty for none
+    QString given; ///< a catalogue named on the command line; empty for none
     QString programDirectory;
-    QString userData;        ///< the user's data folder; empty where the program is only portable
-    QString installedTools;  ///< the installed tool folder, relative to the program's; may be empty
-    QString installedDemo;   ///< the installed demo catalogue, relative to the program's; may be empty
+    QString userData;       ///< the user's data folder; empty where the program is only portable
+    QString installedTools; ///< the installed tool folder, relative to the program's; may be empty
+    QString
+        installedDemo; ///< the installed demo catalogue, relative to the program's; may be empty
 };
 
 /// The catalogue named on the command line wins; then a "Database" beside the program; else

@@ -19,10 +19,10 @@ class CommandLineText
 // "zorbelt -platform offscreen" or "-style Fusion" still start; none is shown in the help.
 void acceptQtOptions(QCommandLineParser& parser)
 {
-    const QStringList withValue{"platform",        "platformpluginpath", "platformtheme",
-                                "plugin",          "qwindowgeometry",    "qwindowicon",
-                                "qwindowtitle",    "display",            "session",
-                                "style",           "stylesheet",         "qmljsdebugger"};
+    const QStringList withValue{
+        "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+        "qwindowicon", "qwindowtitle",       "display",       "session", "style",
+        "stylesheet",  "qmljsdebugger"};
     for (const QString& name : withValue) {
         QCommandLineOption option(name, QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -57,8 +57,9 @@ CommandLineAnswer readCommandLine(const QStringList& arguments)
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(
         QStringLiteral("catalogue"),
-        CommandLineText::tr("The catalogue folder to open. Without it: the folder Database beside the program "
-           "where there is one, else Zorbelt/Database in your data folder."),
+        CommandLineText::tr(
+            "The catalogue folder to open. Without it: the folder Database beside the program "
+            "where there is one, else Zorbelt/Database in your data folder."),
         CommandLineText::tr("[CATALOGUE]"));
     acceptQtOptions(parser);
 
@@ -80,7 +81,8 @@ CommandLineAnswer readCommandLine(const QStringList& arguments)
 
     const QStringList given = parser.positionalArguments();
     if (given.size() > 1)
-        return endWith(2, CommandLineText::tr("one catalogue at a time, not %1").arg(given.join(QStringLiteral(", "))));
+        return endWith(2, CommandLineText::tr("one catalogue at a time, not %1")
+                              .arg(given.join(QStringLiteral(", "))));
     CommandLineAnswer answer;
     if (given.isEmpty())
         return answer;
@@ -92,7 +94,8 @@ CommandLineAnswer readCommandLine(const QStringList& arguments)
         return endWith(1, CommandLineText::tr("%1: not a folder").arg(path));
     // A folder is read by listing it (read) and opening what is in it (search).
     if (!folder.isReadable() || !folder.isExecutable())
-        return endWith(1, CommandLineText::tr("%1: the folder cannot be read (permission denied)").arg(path));
+        return endWith(
+            1, CommandLineText::tr("%1: the folder cannot be read (permission denied)").arg(path));
     answer.catalogue = path;
     return answer;
 }

@@ -93,8 +93,8 @@ QVariant FindResults::headerData(int section, Qt::Orientation orientation, int r
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const kTitles[] = {
-        QT_TR_NOOP("Name"), QT_TR_NOOP("Branch"), QT_TR_NOOP("Kind"), QT_TR_NOOP("Matching line")};
+    static const char* const kTitles[] = {QT_TR_NOOP("Name"), QT_TR_NOOP("Branch"),
+                                          QT_TR_NOOP("Kind"), QT_TR_NOOP("Matching line")};
     return tr(kTitles[section]);
 }
 

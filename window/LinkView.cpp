@@ -50,9 +50,8 @@ LinkView::LinkView(QWidget* parent) : QAbstractScrollArea(parent)
     Q_UNUSED(installed);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &LinkView::notifyAccessible);
     // Where the user leaves the view decides whether it follows: at the end it does.
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        m_followsEnd = value == verticalScrollBar()->maximum();
-    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int value) { m_followsEnd = value == verticalScrollBar()->maximum(); });
     m_noteLabel = new QLabel(this);
     m_noteLabel->setObjectName(QStringLiteral("xValueNote"));
     m_noteLabel->setWordWrap(true);

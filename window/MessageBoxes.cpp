@@ -25,7 +25,8 @@ int askInBox(QMessageBox& box)
 
 } // namespace
 
-void MessageBoxes::reportFailure(const QString& description, const QString& title, const QString& aimedAt)
+void MessageBoxes::reportFailure(const QString& description, const QString& title,
+                                 const QString& aimedAt)
 {
     QMessageBox box(QMessageBox::Critical, title, description, QMessageBox::Ok, m_parent);
     if (!aimedAt.isEmpty())
@@ -34,7 +35,7 @@ void MessageBoxes::reportFailure(const QString& description, const QString& titl
 }
 
 bool MessageBoxes::confirm(const QString& title, const QString& question, const QString& detail,
-                     const QString& action)
+                           const QString& action)
 {
     QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, m_parent);
     box.setInformativeText(detail);
@@ -78,7 +79,7 @@ SaveWhereAnswer MessageBoxes::askSaveWhere(const SaveWhereQuestion& question)
 }
 
 StaleAnswer MessageBoxes::askStaleEntry(const QString& description, const QString& title,
-                                  const QString& answers)
+                                        const QString& answers)
 {
     QMessageBox box(QMessageBox::Warning, title, description, QMessageBox::NoButton, m_parent);
     box.setInformativeText(answers);

@@ -80,7 +80,8 @@ bool parseArguments(std::vector<std::string> args, Request& request, std::string
     if (!parsePorts(ports, request.ports)) {
         if (why)
             *why = "the ports are numbers from 1 to 65535, a range A-B or a comma list of them, "
-                   "not " + ports;
+                   "not " +
+                   ports;
         return false;
     }
     return true;

@@ -40,13 +40,13 @@ int main(int argc, char** argv)
 
     std::vector<portcheck::Result> results;
     std::string error;
-    const bool scanned = portcheck::scan(
-        request.host, request.ports, request.timeoutMs, results, error,
-        [&](const portcheck::Result& result) {
-            std::printf("%s:%d %s\n", request.host.c_str(), result.port,
-                        portcheck::stateName(result.state));
-            std::fflush(stdout);
-        });
+    const bool scanned =
+        portcheck::scan(request.host, request.ports, request.timeoutMs, results, error,
+                        [&](const portcheck::Result& result) {
+                            std::printf("%s:%d %s\n", request.host.c_str(), result.port,
+                                        portcheck::stateName(result.state));
+                            std::fflush(stdout);
+                        });
     if (!scanned) {
         std::fprintf(stderr, "Kelvorn.exe: %s\n", error.c_str());
         return 1;
