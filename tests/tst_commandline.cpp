@@ -49,6 +49,8 @@ private slots:
         QTest::newRow("--help") << QStringList{"--help"} << false << 0 << ""
                                 << "[CATALOGUE]" << "";
         QTest::newRow("-h") << QStringList{"-h"} << false << 0 << "" << "--version" << "";
+        QTest::newRow("--help-all") << QStringList{"--help-all"} << false << 0 << ""
+                                    << "[CATALOGUE]" << "";
         QTest::newRow("--help beside a path")
             << QStringList{"@/cat", "--help"} << false << 0 << "" << "Usage:" << "";
         QTest::newRow("--version") << QStringList{"--version"} << false << 0 << ""

@@ -65,7 +65,9 @@ CommandLineAnswer readCommandLine(const QStringList& arguments)
 
     if (!parser.parse(arguments))
         return endWith(2, parser.errorText());
-    if (parser.isSet(help)) {
+    // --help-all, which the help option brings along, shows the same: Qt's own options are
+    // those of every Qt program.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         CommandLineAnswer answer;
         answer.start = false;
         answer.output = parser.helpText();
