@@ -9,6 +9,7 @@
 #include "store/HostProcess.h"
 #include "tools/portcheck/PortArguments.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -98,6 +99,9 @@ CommandRun::CommandRun(const LinkRequest& request, LinkServices& services)
                               : dosLinkCommand(request.target, services.places.captureFolder);
     if (request.kind == EntryKind::PortLink)
         m_portsAsked = portsAsked(request.target);
+    // An installed program's captures go to the user's data folder, which a first start on a
+    // catalogue named on the command line has not made yet.
+    QDir().mkpath(services.places.captureFolder);
     // What a run that can no longer end left (a crash) goes before this one adds its own.
     clearRunLeftovers(services.places.captureFolder);
     m_capture = runCapturePath(services.places.captureFolder);

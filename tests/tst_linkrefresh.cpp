@@ -274,6 +274,18 @@ private slots:
         QVERIFY(QFileInfo::exists(kept) && QFileInfo::exists(other));
     }
 
+    // An installed program's captures go to the user's data folder, made when a run needs it.
+    void aRunMakesItsCaptureFolder()
+    {
+        Refresher r;
+        const QString folder = joinPath(r.c.temp(), "data/Zorbelt");
+        r.services.places.captureFolder = folder;
+        LinkValue value;
+        resolveLink({EntryKind::EXELink, "echo out", false}, value, r.services);
+        QCOMPARE(value.toText(), QStringLiteral("out1\r\nout2\r\n"));
+        QVERIFY(QFileInfo::exists(joinPath(folder, "Temp.txt")));
+    }
+
     void refusedLaunchIsSilent()
     {
         Catalogue c;
