@@ -49,42 +49,40 @@ QString freeNameBeside(const QString& path)
 
 void Undo::undo()
 {
-    // Typed text is settled first; when the user saves it, that save is the last command now,
-    // and this undo stops there rather than take back what was just saved.
-    const quint64 recorded = m_history.recorded();
-    if (!m_history.canUndo() || !m_site.settleTypedText() || m_history.recorded() != recorded)
-        return;
-    Step& step = m_history.toUndo();
-    try {
-        if (undoStep(step))
-            m_history.undone();
-    } catch (const GoneFromTrash& gone) {
-        // Said once: the step can never be undone, so it goes and the older ones come next.
-        m_questions.reportFailure(gone.description(), Titles::cantUndo(),
-                                  m_site.placeOf(step.path));
-        m_history.dropToUndo();
-    } catch (const Failure& failure) {
-        m_questions.reportFailure(failure.description(), Titles::cantUndo(),
-                                  m_site.placeOf(step.path));
-    }
+    take(true);
 }
 
 void Undo::redo()
 {
+    take(false);
+}
+
+void Undo::take(bool undoing)
+{
+    // Typed text is settled first; when the user saves it, that save is the last command now,
+    // and this stops there rather than take back, or do again over, what was just saved.
     const quint64 recorded = m_history.recorded();
-    if (!m_history.canRedo() || !m_site.settleTypedText() || m_history.recorded() != recorded)
+    if (!(undoing ? m_history.canUndo() : m_history.canRedo()) || !m_site.settleTypedText() ||
+        m_history.recorded() != recorded)
         return;
-    Step& step = m_history.toRedo();
+    Step& step = undoing ? m_history.toUndo() : m_history.toRedo();
+    const QString failed = undoing ? Titles::cantUndo() : Titles::cantRedo();
     try {
-        if (redoStep(step))
+        if (!(undoing ? undoStep(step) : redoStep(step)))
+            return;
+        if (undoing)
+            m_history.undone();
+        else
             m_history.redone();
     } catch (const GoneFromTrash& gone) {
-        m_questions.reportFailure(gone.description(), Titles::cantRedo(),
-                                  m_site.placeOf(step.path));
-        m_history.dropToRedo();
+        // Said once: the step can never be taken, so it goes and the next ones come.
+        m_questions.reportFailure(gone.description(), failed, m_site.placeOf(step.path));
+        if (undoing)
+            m_history.dropToUndo();
+        else
+            m_history.dropToRedo();
     } catch (const Failure& failure) {
-        m_questions.reportFailure(failure.description(), Titles::cantRedo(),
-                                  m_site.placeOf(step.path));
+        m_questions.reportFailure(failure.description(), failed, m_site.placeOf(step.path));
     }
 }
 

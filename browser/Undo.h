@@ -49,6 +49,8 @@ public:
     bool canRedo() const { return m_history.canRedo(); }
 
 private:
+    /// Takes back (undoing) or does again the next step, reporting why it could not.
+    void take(bool undoing);
     bool undoStep(Step& step);
     bool redoStep(Step& step);
     /// Moves the step's entry into the trash, asking first when it is not as the step left it.

@@ -42,7 +42,7 @@ Places findPlaces(const PlaceHints& hints)
         // catalogue would be made.
         const QString own =
             joinPath(QDir::toNativeSeparators(hints.userData), QStringLiteral("Zorbelt"));
-        places.root = joinPath(own, QStringLiteral("Database"));
+        places.root = databaseRoot(own);
         places.captureFolder = own;
         places.source = Places::Source::UserData;
     }

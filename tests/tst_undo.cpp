@@ -598,6 +598,21 @@ private slots:
         QVERIFY(!f.browser.canUndo());
     }
 
+    // The same for a redo: an Add taken back into the trash, the trash emptied, is said once.
+    void aStepThatCannotBeRedoneIsSaidOnceAndDropped()
+    {
+        TwoShoppings f;
+        f.browser.setNameText("Fresh");
+        f.browser.addItem();
+        f.browser.undo();
+        QVERIFY(!QFileInfo::exists(f.at("Fresh.Node")));
+        QVERIFY(QDir(m_dataHome.path() + "/Trash/files").removeRecursively());
+        f.browser.redo();
+        QCOMPARE(f.view.failures.size(), 1);
+        QCOMPARE(f.view.failures.first().title, QStringLiteral("Can't redo!"));
+        QVERIFY(!f.browser.canRedo());
+    }
+
     // The undo keeps its last 100 steps, no fewer, no more.
     void undoKeepsItsLastHundredSteps()
     {
