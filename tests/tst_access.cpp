@@ -196,6 +196,17 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), control<QWidget>("Dir"));
         QTest::keyClick(m_window.get(), Qt::Key_N, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), control<QWidget>("yValue"));
+
+        // A frame's key passes over a control that cannot take the focus: a value entry has no
+        // target, so the key goes on to its value.
+        QTest::keyClick(m_window.get(), Qt::Key_V, Qt::AltModifier);
+        QTRY_VERIFY(control<QRadioButton>("ValueNode")->isChecked());
+        openEntry("Shopping.Node");
+        QVERIFY(!control<QWidget>("yValue")->isEnabled());
+        QTest::keyClick(m_window.get(), Qt::Key_N, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), control<QPlainTextEdit>("xValue"));
+        QTest::keyClick(m_window.get(), Qt::Key_M, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("Add"));
     }
 
     // Choosing in Find brings the main window to the front with the opened entry's box in the

@@ -461,6 +461,49 @@ Jetzt anlegen? „Nein“ beendet das Programm.</translation>
     </message>
 </context>
 <context>
+    <name>zorbelt::Commands</name>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update (%1)</source>
+        <translation>Aktualisieren (%1)</translation>
+    </message>
+    <message>
+        <source>R&amp;efresh</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>Refresh (%1)</source>
+        <translation>Neu laden (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+</context>
+<context>
     <name>zorbelt::DirList</name>
     <message>
         <source>Level %1, %2</source>
@@ -549,6 +592,13 @@ Konfliktkopie eines Synchronisationsprogramms von %2</translation>
     </message>
 </context>
 <context>
+    <name>zorbelt::ValuePane</name>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+</context>
+<context>
     <name>zorbelt::Window</name>
     <message>
         <source>&amp;Database</source>
@@ -559,28 +609,12 @@ Konfliktkopie eines Synchronisationsprogramms von %2</translation>
         <translation>Hin&amp;zufügen/Entfernen</translation>
     </message>
     <message>
-        <source>&amp;Add</source>
-        <translation>&amp;Hinzufügen</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Entfernen</translation>
-    </message>
-    <message>
         <source>Kind</source>
         <translation>Art</translation>
     </message>
     <message>
         <source>&amp;Node</source>
         <translation>&amp;Knoten</translation>
-    </message>
-    <message>
-        <source>&amp;Update</source>
-        <translation>&amp;Aktualisieren</translation>
-    </message>
-    <message>
-        <source>R&amp;efresh</source>
-        <translation>&amp;Neu laden</translation>
     </message>
     <message>
         <source>&amp;Load via associated program</source>
@@ -601,34 +635,6 @@ Konfliktkopie eines Synchronisationsprogramms von %2</translation>
     <message>
         <source>Target</source>
         <translation>Ziel</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wert</translation>
-    </message>
-    <message>
-        <source>Update (%1)</source>
-        <translation>Aktualisieren (%1)</translation>
-    </message>
-    <message>
-        <source>Refresh (%1)</source>
-        <translation>Neu laden (%1)</translation>
-    </message>
-    <message>
-        <source>&amp;Stop</source>
-        <translation>&amp;Stopp</translation>
-    </message>
-    <message>
-        <source>&amp;Find...</source>
-        <translation>&amp;Suchen...</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Rückgängig</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>%1 — a command runs; Escape stops it</source>

@@ -9,6 +9,7 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace zorbelt {
 
@@ -58,6 +59,37 @@ ScreenScale clampToScreen(QSize base, qreal wanted, QSize available)
     if (wanted <= fits)
         return {wanted, false};
     return {fits, true};
+}
+
+// The face is the desktop's as it is set, kerning and hinting included: skipping the shaping
+// saved a little of the start-up and cost the captions their kerning.
+DesktopFit fitToDesktopFont(const QList<QAbstractButton*>& captioned, const QFont& desktop,
+                            QSize base, QSize available)
+{
+    QFont face = desktop;
+    const qreal wanted = scaleToFit(captioned, face);
+    const ScreenScale fitted = clampToScreen(base, wanted, available);
+    if (fitted.clamped) {
+        // Text does not narrow exactly with its size (hinting rounds each glyph to the pixel):
+        // the face shrinks a little more until every caption fits the scale the screen allows.
+        qreal shrink = fitted.scale / wanted;
+        for (int step = 0; step < 20; ++step) {
+            face = desktop;
+            if (face.pointSizeF() > 0)
+                face.setPointSizeF(face.pointSizeF() * shrink);
+            else
+                face.setPixelSize(std::max(1, qRound(face.pixelSize() * shrink)));
+            if (scaleToFit(captioned, face) <= fitted.scale)
+                break;
+            shrink *= 0.97;
+        }
+        std::fprintf(stderr,
+                     "zorbelt: the window at the desktop's font size needs %d x %d pixels, more "
+                     "than the screen's %d x %d; it is scaled to fit, its text smaller.\n",
+                     qRound(base.width() * wanted), qRound(base.height() * wanted),
+                     available.width(), available.height());
+    }
+    return {fitted.scale, face};
 }
 
 } // namespace zorbelt

@@ -28,4 +28,17 @@ struct ScreenScale
 };
 ScreenScale clampToScreen(QSize base, qreal wanted, QSize available);
 
+/// @brief The layout's scale and the window's face for the desktop's font.
+struct DesktopFit
+{
+    qreal scale = 1.0;
+    QFont face;
+};
+/// Text is never drawn smaller than the desktop's font: the whole layout (`base` pixels at the
+/// screen's dots per inch) grows by the factor that makes every caption fit at that size, so
+/// its proportions stay the layout's. A window that would then not fit `available` grows only as
+/// far as it fits, its text with it.
+DesktopFit fitToDesktopFont(const QList<QAbstractButton*>& captioned, const QFont& desktop,
+                            QSize base, QSize available);
+
 } // namespace zorbelt

@@ -8,26 +8,25 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QAbstractButton;
-class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
 
 namespace zorbelt {
 
+class Commands;
 class DirList;
 class DiskWatch;
 class EntryList;
 class FindWindow;
-class LinkView;
 class OptionGroup;
+class Placer;
+class ValuePane;
 struct CatalogueEntry;
 
 /// @brief The one window: three frames, seventeen controls, each event one browser operation.
@@ -81,16 +80,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    /// Makes controls at their places in the layout table, and places them again at a scale.
-    class Placer;
-
+    /// Makes the controls at their places in the layout, at the scale the desktop's font needs.
     void buildControls();
     void makeControls(Placer& placer);
-    /// Sets the layout's scale and the window's font for the desktop's font and the screen.
-    void fitToDesktopFont(qreal dpi);
     void describeControls();
-    /// The frames' access keys and the order Tab goes in.
-    void orderKeys();
     void connectControls();
     /// The buttons, options and check box: every control that shows a caption of its own.
     QList<QAbstractButton*> captionedButtons() const;
@@ -98,26 +91,13 @@ private:
     void openChosenEntry();
     /// Runs one browser operation on what the user typed; waitable ones show a busy cursor.
     void run(const std::function<void()>& operation, bool mayWait = false);
+    /// Hands the browser what was typed into the value box since it last had it.
     void syncValueText();
-    /// Gives both value boxes their own face, whatever the window's. Both start empty, and
-    /// finding a serif face is a font lookup the first frame does not need: it comes right
-    /// after that frame, or with the first text to show, whichever is first.
-    void applyValueFont();
-    void showValue();
-    void showLinkValue();
     void showTarget();
     /// The caption and the value box's description name the entry the boxes hold.
     void showOpened();
-    /// Refresh reads "Stop" while a command runs, whose output is then followed.
+    /// A running command's output is followed, and Refresh stops it.
     void showRunning();
-    /// Ctrl+Z and Ctrl+Shift+Z outside the text boxes: the browser's undo or redo, then the
-    /// entry it acted on chosen in the list.
-    void undoOrRedo(bool undo);
-    void setBoxColour(QWidget* box, BoxColour colour);
-    /// The window's commands, as actions with their standard keys, shown on their buttons.
-    void makeCommands();
-    QAction* makeCommand(const char* name, const QString& caption, const QList<QKeySequence>& keys,
-                         const std::function<void()>& act);
 
     /// The window's own boxes, where no answers were given.
     std::unique_ptr<BrowserQuestions> m_ownAnswers;
@@ -135,19 +115,9 @@ private:
     QLineEdit* m_yValue = nullptr;
     QPushButton* m_update = nullptr;
     QPushButton* m_freshen = nullptr;
-    QPlainTextEdit* m_xValue = nullptr;
-    LinkView* m_linkView = nullptr; ///< the value box for link kinds, in the same place
+    ValuePane* m_value = nullptr;
     QCheckBox* m_lvap = nullptr;
-    // The commands: each holds its caption, keys, tooltip and enabled state in one place; the
-    // buttons show those that have one.
-    QAction* m_addAction = nullptr;
-    QAction* m_removeAction = nullptr;
-    QAction* m_updateAction = nullptr;
-    QAction* m_refreshAction = nullptr; ///< "Stop" while a command runs
-    QAction* m_stopAction = nullptr;    ///< Escape, while a command runs
-    QAction* m_findAction = nullptr;
-    QAction* m_undoAction = nullptr;
-    QAction* m_redoAction = nullptr;
+    Commands* m_commands = nullptr;
     FindWindow* m_find = nullptr;
     DiskWatch* m_watch = nullptr;
     QTimer* m_runTimer = nullptr;
@@ -155,12 +125,6 @@ private:
     int m_running = 0;   ///< operations under way, nested ones (a box's own event loop) counted
     int m_waiting = 0;   ///< waits beside the window under way
     bool m_closeAfterWait = false; ///< the window was closed during a wait: it closes after it
-
-    QString m_shownValue;              ///< the value text as last put into xValue, CR LF line ends
-    bool m_valueFontApplied = false;   ///< the value boxes have their own face
-    std::optional<QString> m_linkText; ///< the text the link view shows, when it shows one
-    /// The lines of the run the link view follows, while one runs: its end keeps the place.
-    std::shared_ptr<const TextLines> m_runLines;
 };
 
 } // namespace zorbelt

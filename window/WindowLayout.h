@@ -18,22 +18,27 @@ inline constexpr int kWindowWidthTwips = 11445;
 inline constexpr int kWindowHeightTwips = 3165;
 
 /// Where a control stands: its object name, the frame or group it sits in (none: the window),
-/// and its place in twips inside that.
+/// and its place in twips inside that. A frame's access key goes to the first of its controls
+/// marked here that is enabled and shown.
 struct ControlPlace
 {
     const char* name;
     const char* frame;
     QRect twips;
+    bool takesFrameKey = false;
 };
+
+/// The window's controls in reading order, which Tab follows: the frames left to right, top to
+/// bottom inside each.
 
 inline constexpr ControlPlace kControlPlaces[] = {
     {"Frame1", nullptr, {0, 0, 4095, 3135}},
-    {"Dir", "Frame1", {120, 240, 1815, 2790}},
+    {"Dir", "Frame1", {120, 240, 1815, 2790}, true},
     {"FN", "Frame1", {2040, 240, 1935, 285}},
     {"File", "Frame1", {2040, 600, 1935, 2430}},
 
     {"Frame2", nullptr, {4200, 0, 1455, 3135}},
-    {"Add", "Frame2", {120, 240, 1215, 375}},
+    {"Add", "Frame2", {120, 240, 1215, 375}, true},
     {"Remove", "Frame2", {120, 600, 1215, 375}},
     // The kind options, 1080 to 2760 twips down the frame, are a group of their own.
     {"Kinds", "Frame2", {0, 1080, 1455, 1935}},
@@ -46,11 +51,11 @@ inline constexpr ControlPlace kControlPlaces[] = {
     {"PortLink", "Kinds", {120, 1680, 1215, 255}},
 
     {"Frame3", nullptr, {5760, 0, 5655, 3135}},
-    {"yValue", "Frame3", {120, 240, 3735, 285}},
+    {"yValue", "Frame3", {120, 240, 3735, 285}, true},
     {"Update", "Frame3", {3840, 240, 855, 285}},
     {"Freshen", "Frame3", {4680, 240, 855, 285}},
     // The value editor and the link view share this place; one of them shows.
-    {"xValue", "Frame3", {120, 600, 5415, 2085}},
+    {"xValue", "Frame3", {120, 600, 5415, 2085}, true},
     {"LVAP", "Frame3", {3120, 2760, 2415, 255}},
 };
 
