@@ -11,6 +11,7 @@
 #include "browser/Undo.h"
 #include "links/LinkRefresh.h"
 #include "links/LinkServices.h"
+#include "store/EntryHistory.h"
 #include "store/FileStamp.h"
 #include "store/TextEncoding.h"
 
@@ -150,6 +151,7 @@ private:
     /// The lock of the entry's folder for a save: at once when nobody holds it, else after a
     /// wait beside the window for another window's save to end (bounded; unheld after it).
     std::unique_ptr<FolderLock> lockForSave(const QString& path, const QString& title) override;
+    EntryHistory& history() override { return m_history; }
 
     // What an undo asks of the browser (UndoSite).
     void showWhere(const Step& step, bool stands) override;
@@ -160,6 +162,8 @@ private:
     BrowserQuestions& m_questions;
     LinkServices m_services;
     QString m_root;
+    /// Every save keeps what it replaces here first.
+    EntryHistory m_history{m_root};
     BrowserState m_state;
     BranchLists m_lists{m_state, m_view};
     EditSession m_session{m_state, m_view, m_root};

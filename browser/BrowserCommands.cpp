@@ -233,7 +233,7 @@ void Browser::saveEntry()
             SavedEntry saved = [&] {
                 const std::unique_ptr<FolderLock> lock = lockForSave(path, Titles::update());
                 return saveEntryText(path, text, kept, m_session.seenAt(path), overwrite,
-                                     known ? &*was.bytes : nullptr, lock.get());
+                                     known ? &*was.bytes : nullptr, lock.get(), &m_history);
             }();
             if (!saved.previous) {
                 m_undo.record(Step{.action = Step::Action::EntryMade,

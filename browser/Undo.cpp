@@ -191,7 +191,8 @@ bool Undo::writeBack(Step& step, const QByteArray& bytes, const QString& title)
         try {
             const SavedEntry saved = [&] {
                 const std::unique_ptr<FolderLock> lock = m_site.lockForSave(step.path, title);
-                return saveEntryBytes(step.path, bytes, step.left, overwrite, nullptr, lock.get());
+                return saveEntryBytes(step.path, bytes, step.left, overwrite, nullptr, lock.get(),
+                                      &m_site.history());
             }();
             step.left = saved.stamp;
             break;

@@ -13,6 +13,8 @@
 
 namespace zorbelt {
 
+class EntryHistory;
+
 /// @brief What an undo needs of the browser it belongs to: typed text settled first, where a step
 /// acted shown as the user would find it, an entry opened, a save's folder locked, a place named.
 class UndoSite
@@ -24,6 +26,8 @@ public:
     virtual void showWhere(const Step& step, bool stands) = 0;
     virtual void openEntryAt(const QString& path) = 0;
     virtual std::unique_ptr<FolderLock> lockForSave(const QString& path, const QString& title) = 0;
+    /// Where a save keeps what it replaces.
+    virtual EntryHistory& history() = 0;
     virtual QString placeOf(const QString& path) const = 0;
 };
 

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/EntryFile.h"
 
+#include "store/EntryHistory.h"
 #include "store/FileWrite.h"
 #include "store/FolderLock.h"
 #include "store/Paths.h"
 #include "store/Texts.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 
@@ -48,7 +50,7 @@ namespace {
 // The check, what the save replaces and the write, all under the folder's lock: what is kept as
 // "previous" is exactly what the write replaced.
 SavedEntry checkedSave(const QString& path, const FileStamp& seen, bool overwrite,
-                       const QByteArray* seenBytes, const FolderLock* taken,
+                       const QByteArray* seenBytes, const FolderLock* taken, EntryHistory* history,
                        const std::function<SavedEntry()>& write)
 {
     std::optional<FolderLock> own;
@@ -67,7 +69,33 @@ SavedEntry checkedSave(const QString& path, const FileStamp& seen, bool overwrit
         if (old.open(QIODevice::ReadOnly))
             previous = old.readAll();
     }
-    SavedEntry saved = write();
+    // What the save replaces is kept before it is replaced: killed at any instant, the save
+    // leaves the old entry or the new one, and the old one is in the history.
+    QString version;
+    if (history && previous) {
+        // A folder that refuses new files is written in place, into the very file a second
+        // name would keep.
+        const bool replacedByNewFile = QFileInfo(folderOf(path)).isWritable();
+        version = history->keep(path, *previous, replacedByNewFile);
+    }
+    SavedEntry saved;
+    try {
+        saved = write();
+    } catch (const Failure&) {
+        if (!version.isEmpty())
+            history->drop(version); // the entry still holds what it kept
+        throw;
+    }
+    if (!version.isEmpty()) {
+        // The host wrote in place after all: the version shares the new bytes' file. It gets
+        // the old bytes back as a file of its own.
+        const FileStamp kept = stampOf(version);
+        if (kept.inode == saved.stamp.inode && kept.device == saved.stamp.device) {
+            history->keep(path, *previous, false);
+            QFile::remove(version);
+        }
+        history->prune(path);
+    }
     saved.previous = std::move(previous);
     return saved;
 }
@@ -76,16 +104,17 @@ SavedEntry checkedSave(const QString& path, const FileStamp& seen, bool overwrit
 
 SavedEntry saveEntryText(const QString& path, const QString& text, TextEncoding encoding,
                          const FileStamp& seen, bool overwrite, const QByteArray* seenBytes,
-                         const FolderLock* taken)
+                         const FolderLock* taken, EntryHistory* history)
 {
-    return checkedSave(path, seen, overwrite, seenBytes, taken,
+    return checkedSave(path, seen, overwrite, seenBytes, taken, history,
                        [&] { return writeEntryText(path, text, encoding); });
 }
 
 SavedEntry saveEntryBytes(const QString& path, const QByteArray& bytes, const FileStamp& seen,
-                          bool overwrite, const QByteArray* seenBytes, const FolderLock* taken)
+                          bool overwrite, const QByteArray* seenBytes, const FolderLock* taken,
+                          EntryHistory* history)
 {
-    return checkedSave(path, seen, overwrite, seenBytes, taken, [&] {
+    return checkedSave(path, seen, overwrite, seenBytes, taken, history, [&] {
         SavedEntry saved;
         saved.stamp = withContent(replaceFileContent(path, bytes), bytes);
         saved.encoding = detectEncoding(bytes.constData(), bytes.size());

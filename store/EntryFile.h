@@ -11,6 +11,7 @@
 
 namespace zorbelt {
 
+class EntryHistory;
 class FolderLock;
 
 /// @brief What a save wrote: the encoding chosen and the entry as it now stands on disk.
@@ -44,16 +45,19 @@ public:
 /// StaleEntry says what happened. With overwrite the comparison is skipped. The comparison and
 /// the write run under a lock of the folder that every save of this program takes, so two saves
 /// of one entry cannot both pass it: `taken` when the caller took it already (a wait for another
-/// window's save ran beside the window), else the save takes it, waiting a bounded while.
+/// window's save ran beside the window), else the save takes it, waiting a bounded while. With a
+/// history, what the save replaces is kept there as a version first (and the history pruned
+/// after); a version that cannot be kept fails the save.
 SavedEntry saveEntryText(const QString& path, const QString& text, TextEncoding encoding,
                          const FileStamp& seen, bool overwrite,
-                         const QByteArray* seenBytes = nullptr, const FolderLock* taken = nullptr);
+                         const QByteArray* seenBytes = nullptr, const FolderLock* taken = nullptr,
+                         EntryHistory* history = nullptr);
 
 /// saveEntryText for bytes exactly as they are to stand on disk (an undo puts back what an
 /// Update replaced): the same check, lock and safe replacement.
 SavedEntry saveEntryBytes(const QString& path, const QByteArray& bytes, const FileStamp& seen,
                           bool overwrite, const QByteArray* seenBytes = nullptr,
-                          const FolderLock* taken = nullptr);
+                          const FolderLock* taken = nullptr, EntryHistory* history = nullptr);
 
 /// @brief A new entry as it was made: its stamp, digest included, and the bytes it holds.
 struct MadeEntry

@@ -412,6 +412,10 @@ Jetzt anlegen? „Nein“ beendet das Programm.</translation>
             <numerusform> und %n weitere</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>Titles</name>

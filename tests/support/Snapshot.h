@@ -3,6 +3,7 @@
 
 // What a folder tree holds, to compare before and after a command.
 
+#include "store/EntryHistory.h"
 #include "tests/support/Catalogue.h"
 
 #include <QDirIterator>
@@ -11,7 +12,8 @@
 namespace zorbelt::test {
 
 /// Every file under folder (hidden ones too) with its bytes, and every folder, keyed by the path
-/// below folder; files named `ignored` are left out.
+/// below folder; files named `ignored` are left out, and so is the entries' history, which the
+/// history's own tests compare.
 inline QMap<QString, QByteArray> snapshot(const QString& folder, const QString& ignored = {})
 {
     QMap<QString, QByteArray> files;
@@ -20,6 +22,8 @@ inline QMap<QString, QByteArray> snapshot(const QString& folder, const QString& 
     while (it.hasNext()) {
         const QString path = it.next();
         if (!ignored.isEmpty() && it.fileName() == ignored)
+            continue;
+        if ((path + QLatin1Char('/')).contains(QLatin1Char('/') + kHistoryFolderName + QLatin1Char('/')))
             continue;
         files.insert(path.mid(folder.size()), it.fileInfo().isDir() ? QByteArray("<folder>")
                                                                     : Catalogue::read(path));

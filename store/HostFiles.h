@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace zorbelt {
+
+/// Gives the file at from a second name, to, on the same drive: no byte is copied, and the name
+/// appears whole or not at all. False where the drive or host has no such names (FAT, exFAT, a
+/// network share that refuses them), or to exists.
+bool hardLink(const QString& from, const QString& to);
+
+/// Makes the names created or renamed in folder so far last through a power cut, where the host
+/// needs asking (POSIX hosts; Windows writes them through with the move that made them).
+void syncFolder(const QString& folder);
+
+} // namespace zorbelt
