@@ -29,6 +29,16 @@ SavedEntry saveOver(const QString& path, const QByteArray& bytes, EntryHistory& 
                           &history);
 }
 
+bool saveFails(const QString& path, const QByteArray& bytes, EntryHistory& history)
+{
+    try {
+        saveOver(path, bytes, history);
+    } catch (const Failure&) {
+        return true;
+    }
+    return false;
+}
+
 QList<QByteArray> versionBytes(const EntryHistory& history, const QString& path)
 {
     QList<QByteArray> bytes;
@@ -81,13 +91,7 @@ private slots:
         const QString path = c.put("e.Node", "old\r\n");
         // A file where the history's folder should be: no version can be kept.
         Catalogue::write(joinPath(c.root(), kHistoryFolderName), "in the way");
-        bool failed = false;
-        try {
-            saveOver(path, "new\r\n", history);
-        } catch (const Failure&) {
-            failed = true;
-        }
-        QVERIFY(failed);
+        QVERIFY(saveFails(path, "new\r\n", history));
         QCOMPARE(Catalogue::read(path), QByteArray("old\r\n"));
     }
     void aRefusedSaveKeepsNoVersion()
@@ -98,13 +102,7 @@ private slots:
         test::Immutable immutable(path);
         if (!immutable.set())
             QSKIP("chattr +i is not available on this file system");
-        bool failed = false;
-        try {
-            saveOver(path, "new\r\n", history);
-        } catch (const Failure&) {
-            failed = true;
-        }
-        QVERIFY(failed);
+        QVERIFY(saveFails(path, "new\r\n", history));
         QVERIFY(history.versions(path).isEmpty());
         QVERIFY(!QFileInfo::exists(joinPath(c.root(), kHistoryFolderName)));
     }
