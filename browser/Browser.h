@@ -4,6 +4,7 @@
 #include "browser/BranchLists.h"
 #include "browser/BrowserState.h"
 #include "browser/BrowserView.h"
+#include "browser/ConflictMerge.h"
 #include "browser/DiskFollow.h"
 #include "browser/EditSession.h"
 #include "browser/History.h"
@@ -100,6 +101,20 @@ public:
     void redo();
     bool canUndo() const { return m_undo.canUndo(); }
     bool canRedo() const { return m_undo.canRedo(); }
+
+    /// The entry the boxes hold, opened or saved; empty when they hold none.
+    const QString& openedEntry() const { return m_session.shownEntry(); }
+    /// The versions kept of the entry the boxes hold, newest first.
+    QList<EntryVersion> versionsOfOpenedEntry() const;
+    /// Writes a kept version as the entry it belongs to: the checked save, which asks when
+    /// another writer changed the entry since it was opened here; Ctrl+Z undoes it.
+    void restoreVersion(const EntryVersion& version);
+    /// When the entry the boxes hold is a sync tool's conflict copy standing beside its entry:
+    /// both read and, for a value entry, merged for review. Failures are reported.
+    std::optional<ConflictMerge> prepareMerge();
+    /// Writes items as the merge's entry (checked against the entry as the merge read it) and
+    /// moves the conflict copy to the trash; one Ctrl+Z undoes both. True when done.
+    bool saveMerged(const ConflictMerge& merge, const QStringList& items);
 
     /// Where path is in the catalogue, for the user: its branches from the root down and its
     /// name, joined by "/" ("Contacts/Anna.Node").

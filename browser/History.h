@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 namespace zorbelt {
 
 /// @brief One command of the window's that changed the catalogue, with what it takes to undo it
@@ -34,6 +36,9 @@ struct Step
     /// The entry as this step, or its last undo or redo, left it on disk: an undo or a redo
     /// writes over nothing else unasked.
     FileStamp left = {};
+    /// A step done together with this one and undone with it (a merge: the entry written, the
+    /// conflict copy moved to the trash), one Ctrl+Z for both.
+    std::shared_ptr<Step> alongside = {};
 };
 
 /// @brief The commands of this run that can be undone, and those undone that can be done again.
@@ -77,8 +82,10 @@ public:
     void renamed(const QString& from, const QString& to)
     {
         for (Step& step : m_steps) {
-            if (step.path == from)
-                step.path = to;
+            for (Step* part = &step; part; part = part->alongside.get()) {
+                if (part->path == from)
+                    part->path = to;
+            }
         }
     }
     /// How many steps are kept, done or undone.

@@ -68,7 +68,7 @@ void Undo::take(bool undoing)
     Step& step = undoing ? m_history.toUndo() : m_history.toRedo();
     const QString failed = undoing ? Titles::cantUndo() : Titles::cantRedo();
     try {
-        if (!(undoing ? undoStep(step) : redoStep(step)))
+        if (!(undoing ? undoStep(step) : redoStep(step, Titles::redo())))
             return;
         if (undoing)
             m_history.undone();
@@ -86,7 +86,44 @@ void Undo::take(bool undoing)
     }
 }
 
+bool Undo::perform(Step step, const QString& title)
+{
+    bool whole = true;
+    bool done = false;
+    try {
+        if (!redoOne(step, title))
+            return false;
+        done = true;
+        // The first part is done and undoable whatever becomes of the second.
+        if (step.alongside && !redoOne(*step.alongside, title)) {
+            step.alongside.reset();
+            whole = false;
+        }
+    } catch (const Failure& failure) {
+        m_questions.reportFailure(failure.description(), Titles::cantUpdate(),
+                                  m_site.placeOf(step.path));
+        if (!done)
+            return false;
+        step.alongside.reset();
+        whole = false;
+    }
+    record(std::move(step));
+    return whole;
+}
+
+// The step first, then what was done alongside it; a part that cannot be taken stops there, and
+// the step stays to be tried again.
 bool Undo::undoStep(Step& step)
+{
+    return undoOne(step) && (!step.alongside || undoOne(*step.alongside));
+}
+
+bool Undo::redoStep(Step& step, const QString& title)
+{
+    return redoOne(step, title) && (!step.alongside || redoOne(*step.alongside, title));
+}
+
+bool Undo::undoOne(Step& step)
 {
     switch (step.action) {
     case Step::Action::EntryMade:
@@ -107,15 +144,15 @@ bool Undo::undoStep(Step& step)
     return false;
 }
 
-bool Undo::redoStep(Step& step)
+bool Undo::redoOne(Step& step, const QString& title)
 {
     switch (step.action) {
     case Step::Action::EntryMade:
-        return bringBack(step, Titles::redo());
+        return bringBack(step, title);
     case Step::Action::EntryRemoved:
-        return putAway(step, Titles::redo());
+        return putAway(step, title);
     case Step::Action::EntryUpdated:
-        return writeBack(step, step.after, Titles::redo());
+        return writeBack(step, step.after, title);
     case Step::Action::BranchMade:
         createBranch(step.path);
         m_site.showWhere(step, true);
@@ -175,17 +212,23 @@ bool Undo::bringBack(Step& step, const QString& title)
 bool Undo::writeBack(Step& step, const QByteArray& bytes, const QString& title)
 {
     const bool undoing = title == Titles::undo();
-    const QString failureTitle = undoing ? Titles::cantUndo() : Titles::cantRedo();
+    const bool redoing = title == Titles::redo();
+    const QString failureTitle =
+        undoing ? Titles::cantUndo() : (redoing ? Titles::cantRedo() : Titles::cantUpdate());
     // What each answer writes: the step's own bytes, not what this window shows.
+    const QString place = m_site.placeOf(step.path);
     const QString answers =
         undoing ? Browser::tr("Overwrite writes %1 back as it was before that Update, replacing "
                               "what is on disk now. Reload shows what is on disk now and keeps "
                               "the step to undo later. Cancel writes nothing.")
-                      .arg(m_site.placeOf(step.path))
-                : Browser::tr("Overwrite writes %1 again as that Update left it, replacing what "
-                              "is on disk now. Reload shows what is on disk now and keeps the "
-                              "step to redo later. Cancel writes nothing.")
-                      .arg(m_site.placeOf(step.path));
+                      .arg(place)
+        : redoing ? Browser::tr("Overwrite writes %1 again as that Update left it, replacing what "
+                                "is on disk now. Reload shows what is on disk now and keeps the "
+                                "step to redo later. Cancel writes nothing.")
+                        .arg(place)
+                  : Browser::tr("Overwrite writes %1 as you chose, replacing what is on disk now. "
+                                "Reload shows what is on disk now. Cancel writes nothing.")
+                        .arg(place);
     bool overwrite = false;
     for (;;) {
         try {

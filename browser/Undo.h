@@ -49,14 +49,20 @@ public:
     void undo();
     /// Does again what the last undo took back.
     void redo();
+    /// Does a step for the first time, as a redo does it (asking before writing over a change it
+    /// did not make), and records it when done: a restore, a merge. title names the command.
+    bool perform(Step step, const QString& title);
     bool canUndo() const { return m_history.canUndo(); }
     bool canRedo() const { return m_history.canRedo(); }
 
 private:
     /// Takes back (undoing) or does again the next step, reporting why it could not.
     void take(bool undoing);
+    /// The step and what was done alongside it.
     bool undoStep(Step& step);
-    bool redoStep(Step& step);
+    bool redoStep(Step& step, const QString& title);
+    bool undoOne(Step& step);
+    bool redoOne(Step& step, const QString& title);
     /// Moves the step's entry into the trash, asking first when it is not as the step left it.
     bool putAway(Step& step, const QString& title);
     /// Brings the step's entry back from the trash; onto a name taken meanwhile only as another

@@ -145,6 +145,21 @@ QList<EntryVersion> EntryHistory::versions(const QString& entryPath) const
     return found;
 }
 
+std::optional<QByteArray> EntryHistory::sharedPast(const QString& entryPath) const
+{
+    // Newest first: the first content a second machine also kept is the newest shared past.
+    QHash<QByteArray, QString> keptBy; // content -> the first machine seen keeping it
+    for (const EntryVersion& version : versions(entryPath)) {
+        QByteArray bytes = read(version);
+        const auto seen = keptBy.constFind(bytes);
+        if (seen == keptBy.constEnd())
+            keptBy.insert(std::move(bytes), version.machine);
+        else if (*seen != version.machine)
+            return bytes;
+    }
+    return std::nullopt;
+}
+
 QByteArray EntryHistory::read(const EntryVersion& version)
 {
     QFile file(version.path);

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace zorbelt {
 
 /// The hidden folder at the catalogue's top that keeps every entry's earlier versions: inside the
@@ -55,6 +57,10 @@ public:
 
     /// The entry's versions, newest first.
     QList<EntryVersion> versions(const QString& entryPath) const;
+    /// The newest content two machines' saves both replaced: what two sides of a sync conflict
+    /// started from, wherever each kept it. None where no content was kept by two machines.
+    std::optional<QByteArray> sharedPast(const QString& entryPath) const;
+
     /// A version's bytes; empty when it cannot be read.
     static QByteArray read(const EntryVersion& version);
 

@@ -244,6 +244,110 @@ private slots:
         QCOMPARE(versionBytes(history, path), (QList<QByteArray>{"two\r\n", "one\r\n"}));
     }
 
+    // A kept version comes back through the checked save, and Ctrl+Z takes it back again;
+    // another writer's change since the entry was opened is asked about first.
+    void aVersionIsRestoredAndUndone()
+    {
+        BrowserFixture f;
+        const QString path = f.catalogue.put("e.Node", "one\r\n");
+        QVERIFY(f.browser.startUp());
+        f.browser.selectEntry("e.Node");
+        f.browser.openEntry();
+        for (const char* text : {"two", "three"}) {
+            f.browser.setValueText(text);
+            f.browser.saveEntry();
+        }
+        const QList<EntryVersion> versions = f.browser.versionsOfOpenedEntry();
+        QCOMPARE(versions.size(), 2);
+        f.browser.restoreVersion(versions.last());
+        QVERIFY(f.view.staleQuestions.isEmpty());
+        QCOMPARE(Catalogue::read(path), QByteArray("one\r\n"));
+        QCOMPARE(f.state().xValueText, QStringLiteral("one\r\n"));
+        QCOMPARE(f.browser.versionsOfOpenedEntry().size(), 3); // "three" is kept too
+        f.browser.undo();
+        QCOMPARE(Catalogue::read(path), QByteArray("three\r\n"));
+
+        Catalogue::write(path, "stranger\r\n");
+        f.view.staleAnswer = StaleAnswer::Cancel;
+        f.browser.restoreVersion(versions.last());
+        QCOMPARE(f.view.staleQuestions.size(), 1);
+        QCOMPARE(Catalogue::read(path), QByteArray("stranger\r\n"));
+    }
+
+    // A sync conflict is merged in one step against what both sides started from, found in the
+    // history whichever machine kept it; one Ctrl+Z takes back the merge and the copy's removal.
+    void aConflictIsMergedInOneStep_data()
+    {
+        QTest::addColumn<bool>("sharedPast");
+        QTest::addColumn<QByteArray>("merged");
+        // Ours added d, theirs removed b.
+        QTest::newRow("three ways") << true << QByteArray("a\r\nc\r\nd\r\n");
+        QTest::newRow("two ways: nothing is removed") << false << QByteArray("a\r\nb\r\nc\r\nd\r\n");
+    }
+    void aConflictIsMergedInOneStep()
+    {
+        QFETCH(bool, sharedPast);
+        QFETCH(QByteArray, merged);
+        BrowserFixture f;
+        const QByteArray ours = "a\r\nb\r\nc\r\nd\r\n";
+        const QString entry = f.catalogue.put("e.Node", ours);
+        const QString copyName = "e.sync-conflict-20261214-101010-ABCDEFG.Node";
+        const QString copy = f.catalogue.put(copyName, "a\r\nc\r\n");
+        const QString folder = EntryHistory(f.catalogue.root()).folderFor(entry);
+        // Both machines kept what they started from; a newer version only one kept is no base.
+        Catalogue::write(joinPath(folder, "20261201-100000-000_alpha_00000001.version"),
+                         "a\r\nb\r\nc\r\n");
+        Catalogue::write(joinPath(folder, "20261202-100000-000_beta_00000002.version"),
+                         sharedPast ? "a\r\nb\r\nc\r\n" : "x\r\n");
+        Catalogue::write(joinPath(folder, "20261203-100000-000_alpha_00000003.version"),
+                         "a\r\nb\r\nc\r\nz\r\n");
+
+        QVERIFY(f.browser.startUp());
+        f.browser.selectEntry(copyName);
+        f.browser.openEntry();
+        const std::optional<ConflictMerge> merge = f.browser.prepareMerge();
+        QVERIFY(merge);
+        QCOMPARE(merge->threeWay, sharedPast);
+        QVERIFY(f.browser.saveMerged(*merge, mergedTexts(merge->merged)));
+        QVERIFY(f.view.failures.isEmpty());
+        QCOMPARE(Catalogue::read(entry), merged);
+        QVERIFY(!QFileInfo::exists(copy));
+        QCOMPARE(f.browser.openedEntry(), entry);
+        QCOMPARE(EntryHistory::read(EntryHistory(f.catalogue.root()).versions(entry).first()), ours);
+
+        f.browser.undo();
+        QCOMPARE(Catalogue::read(entry), ours);
+        QCOMPARE(Catalogue::read(copy), QByteArray("a\r\nc\r\n"));
+    }
+
+    // A merge writes over nothing it did not read: another writer's change to the entry is asked
+    // about, and Cancel writes nothing and keeps the copy.
+    void aMergeAsksAboutAnotherWriter()
+    {
+        BrowserFixture f;
+        const QString entry = f.catalogue.put("e.Link.File", "/tmp/ours\r\n");
+        const QString copyName = "e.sync-conflict-20261214-101010-ABCDEFG.Link.File";
+        const QString copy = f.catalogue.put(copyName, "/tmp/theirs\r\n");
+        QVERIFY(f.browser.startUp());
+        f.browser.selectKind(EntryKind::FileLink);
+        f.browser.selectEntry(copyName);
+        f.browser.openEntry();
+        std::optional<ConflictMerge> merge = f.browser.prepareMerge();
+        QVERIFY(merge);
+        QVERIFY(merge->merged.isEmpty()); // a link's target is chosen, not merged
+        QCOMPARE(merge->theirs, QStringList{"/tmp/theirs"});
+        Catalogue::write(entry, "/tmp/stranger\r\n");
+        f.view.staleAnswer = StaleAnswer::Cancel;
+        QVERIFY(!f.browser.saveMerged(*merge, merge->theirs));
+        QCOMPARE(Catalogue::read(entry), QByteArray("/tmp/stranger\r\n"));
+        QVERIFY(QFileInfo::exists(copy));
+
+        merge = f.browser.prepareMerge();
+        QVERIFY(f.browser.saveMerged(*merge, merge->theirs));
+        QCOMPARE(Catalogue::read(entry), QByteArray("/tmp/theirs\r\n"));
+        QVERIFY(!QFileInfo::exists(copy));
+    }
+
     // A save killed at any instant leaves every version it had kept whole, and none lost: each
     // save reported done has its version.
     void killedSavesLoseNoVersion()

@@ -95,6 +95,18 @@
         <source>Stopped. The file did not answer in time, so nothing read from it is shown.</source>
         <translation>Angehalten. Die Datei hat nicht rechtzeitig geantwortet, daher wird nichts daraus Gelesenes angezeigt.</translation>
     </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Save merged</source>
+        <translation>Zusammengeführt speichern</translation>
+    </message>
+    <message>
+        <source>Overwrite writes %1 as you chose, replacing what is on disk now. Reload shows what is on disk now. Cancel writes nothing.</source>
+        <translation>„Überschreiben“ schreibt %1 so, wie Sie es gewählt haben, und ersetzt, was jetzt auf dem Datenträger steht. „Einlesen“ zeigt, was jetzt auf dem Datenträger steht. „Abbrechen“ schreibt nichts.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineText</name>
