@@ -518,6 +518,10 @@ Jetzt anlegen? „Nein“ beendet das Programm.</translation>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederholen</translation>
     </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Verlauf...</translation>
+    </message>
 </context>
 <context>
     <name>zorbelt::DirList</name>
@@ -594,6 +598,132 @@ Konfliktkopie eines Synchronisationsprogramms von %2</translation>
             <numerusform>%Ln &amp;Ergebnis</numerusform>
             <numerusform>%Ln &amp;Ergebnisse</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>zorbelt::HistoryWindow</name>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>&amp;Versions, newest first:</source>
+        <translation>&amp;Versionen, neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>This version</source>
+        <translation>Diese Version</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>&amp;This version (- not in the entry now):</source>
+        <translation>&amp;Diese Version (- nicht im jetzigen Eintrag):</translation>
+    </message>
+    <message>
+        <source>N&amp;ow (+ not in this version):</source>
+        <translation>&amp;Jetzt (+ nicht in dieser Version):</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Merged &amp;items:</source>
+        <translation>Ergebnis der &amp;Zusammenführung:</translation>
+    </message>
+    <message>
+        <source>Save &amp;merged</source>
+        <translation>Zusammengeführt &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Keep the &amp;entry&apos;s</source>
+        <translation>Den des &amp;Eintrags behalten</translation>
+    </message>
+    <message>
+        <source>Keep the &amp;copy&apos;s</source>
+        <translation>Den der &amp;Kopie behalten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Open an entry to see its history.</source>
+        <translation>Öffnen Sie einen Eintrag, um seinen Verlauf zu sehen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n version(s) of %1 kept</source>
+        <translation>
+            <numerusform>%Ln Version von %1 aufbewahrt</numerusform>
+            <numerusform>%Ln Versionen von %1 aufbewahrt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>+%1 −%2</source>
+        <translation>+%1 −%2</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 removed</source>
+        <translation>%1 hinzugefügt, %2 entfernt</translation>
+    </message>
+    <message>
+        <source>%1 is a sync tool&apos;s conflict copy of %2.</source>
+        <translation>%1 ist die Konfliktkopie eines Synchronisationsprogramms von %2.</translation>
+    </message>
+    <message>
+        <source>A link holds one target: keep the entry&apos;s or the copy&apos;s.</source>
+        <translation>Eine Verknüpfung hat ein Ziel: Behalten Sie das des Eintrags oder das der Kopie.</translation>
+    </message>
+    <message>
+        <source>Merged against what both started from: what either side added is kept, what one side removed is removed, and a place both changed differently keeps both, marked. Nothing is written until Save merged.</source>
+        <translation>Zusammengeführt gegen den gemeinsamen Ausgangsstand: Was eine Seite hinzugefügt hat, bleibt; was eine Seite entfernt hat, wird entfernt; eine Stelle, die beide verschieden geändert haben, behält beides, markiert. Geschrieben wird erst mit „Zusammengeführt speichern“.</translation>
+    </message>
+    <message>
+        <source>No version both started from was found: everything either holds is kept. Nothing is written until Save merged.</source>
+        <translation>Kein gemeinsamer Ausgangsstand wurde gefunden: Alles, was eine der beiden Seiten enthält, bleibt. Geschrieben wird erst mit „Zusammengeführt speichern“.</translation>
+    </message>
+    <message>
+        <source>the entry</source>
+        <translation>der Eintrag</translation>
+    </message>
+    <message>
+        <source>the copy</source>
+        <translation>die Kopie</translation>
+    </message>
+    <message>
+        <source>the entry; both changed this place</source>
+        <translation>der Eintrag; beide haben diese Stelle geändert</translation>
+    </message>
+    <message>
+        <source>the copy; both changed this place</source>
+        <translation>die Kopie; beide haben diese Stelle geändert</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>beide</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>zorbelt::HistoryWindow</name>
+    <message numerus="yes">
+        <source>%n version(s) of %1 kept</source>
+        <translation>
+            <numerusform>%Ln version of %1 kept</numerusform>
+            <numerusform>%Ln versions of %1 kept</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>zorbelt::FindWindow</name>
     <message numerus="yes">
         <source>%Ln &amp;result(s)</source>

@@ -37,6 +37,8 @@ Commands::Commands(QWidget* window, Browser& browser, const Buttons& buttons, Ru
     m_stop->setEnabled(false);
     make("Find", tr("&Find..."), QKeySequence::keyBindings(QKeySequence::Find),
          [this] { emit findAsked(); });
+    make("History", tr("&History..."), {QKeySequence(Qt::CTRL | Qt::Key_H)},
+         [this] { emit historyAsked(); });
     // In a text box these keys are the box's own undo: an editable box takes them first.
     make("Undo", tr("&Undo"), QKeySequence::keyBindings(QKeySequence::Undo),
          [this] { undoOrRedo(true); });

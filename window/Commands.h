@@ -47,6 +47,8 @@ public:
 signals:
     /// Ctrl+F.
     void findAsked();
+    /// Ctrl+H.
+    void historyAsked();
     /// An undo or redo ran (done or not): the window shows the entry it acted on.
     void stepTaken();
 

@@ -9,6 +9,7 @@
 #include "window/FindWindow.h"
 #include "window/FocusRing.h"
 #include "window/Frame.h"
+#include "window/HistoryWindow.h"
 #include "window/LayoutScale.h"
 #include "window/MessageBoxes.h"
 #include "window/Placer.h"
@@ -60,6 +61,7 @@ Window::Window(const LinkServices& services, QWidget* parent, BrowserQuestions* 
 Window::~Window()
 {
     delete m_find;
+    delete m_history;
 }
 
 bool Window::start()
@@ -166,6 +168,10 @@ void Window::connectControls()
     connect(m_file, &EntryList::openRequested, this, &Window::openChosenEntry);
 
     connect(m_commands, &Commands::findAsked, this, &Window::openFind);
+    connect(m_commands, &Commands::historyAsked, this, &Window::openHistory);
+    // The entry list offers the window's commands, as desktop lists do.
+    m_file->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_file->addActions(actions());
     // After an undo or redo, the entry it acted on is the one chosen in the list.
     connect(m_commands, &Commands::stepTaken, this, [this] {
         const QString& name = m_browser->state().fnText;
@@ -215,6 +221,25 @@ FindWindow* Window::findWindow()
 void Window::openFind()
 {
     findWindow()->open();
+}
+
+HistoryWindow* Window::historyWindow()
+{
+    if (!m_history) {
+        // Like Find, a window of its own that goes with this one.
+        m_history = new HistoryWindow(
+            *m_browser,
+            [this](const std::function<void()>& operation, bool mayWait) {
+                run(operation, mayWait);
+            },
+            nullptr);
+    }
+    return m_history;
+}
+
+void Window::openHistory()
+{
+    historyWindow()->open();
 }
 
 // Exactly what the user would do by hand: choose the branch, the kind, the entry, and open it.
@@ -271,6 +296,8 @@ void Window::closeEvent(QCloseEvent* event)
     // Find goes with this window: left open, it would keep the program running.
     if (m_find)
         m_find->close();
+    if (m_history)
+        m_history->close();
     QWidget::closeEvent(event);
 }
 
@@ -333,6 +360,9 @@ void Window::showField(Field field)
         break;
     case Field::Opened:
         showOpened();
+        // An open History window follows the entry the boxes hold, once this operation is done.
+        if (m_history && m_history->isVisible())
+            QTimer::singleShot(0, m_history, &HistoryWindow::reload);
         break;
     }
 }

@@ -24,6 +24,7 @@ class DirList;
 class DiskWatch;
 class EntryList;
 class FindWindow;
+class HistoryWindow;
 class OptionGroup;
 class Placer;
 class ValuePane;
@@ -53,6 +54,9 @@ public:
     /// Opens the Find window (Ctrl+F), made on first use.
     void openFind();
     FindWindow* findWindow();
+    /// Opens the History window (Ctrl+H) on the entry the boxes hold, made on first use.
+    void openHistory();
+    HistoryWindow* historyWindow();
     /// Brings the window to an entry found elsewhere, as if the user had chosen it by hand.
     void goTo(const CatalogueEntry& entry);
 
@@ -119,6 +123,7 @@ private:
     QCheckBox* m_lvap = nullptr;
     Commands* m_commands = nullptr;
     FindWindow* m_find = nullptr;
+    HistoryWindow* m_history = nullptr;
     DiskWatch* m_watch = nullptr;
     QTimer* m_runTimer = nullptr;
     qreal m_scale = 1.0; ///< the layout's scale: twips at the screen's dpi, times this
