@@ -6,6 +6,7 @@
 //        zorbelt_bench NAME...    only the measures whose names start with one of NAME
 #include "bench/Children.h"
 #include "bench/FindBench.h"
+#include "bench/HistoryBench.h"
 #include "bench/Measure.h"
 #include "bench/RunBench.h"
 #include "bench/ShareBench.h"
@@ -357,6 +358,7 @@ int main(int argc, char** argv)
     if (wanted("find"))
         measureFind(temp.path(), toolFolder());
     measureShared(temp.path(), toolFolder(), wanted);
+    measureHistory(temp.path(), toolFolder(), wanted);
     measureRuns(temp.path(), toolFolder(), wanted);
     return 0;
 }

@@ -16,13 +16,12 @@ constexpr int kMostDifferences = 2000;
 
 using Matches = QList<std::pair<qsizetype, qsizetype>>;
 
-// Myers' greedy difference of two runs of numbered items, with its trace kept to walk back;
-// false when they differ in more than kMostDifferences places.
-bool myers(const std::vector<int>& a, const std::vector<int>& b, qsizetype aFrom, qsizetype bFrom,
-           Matches& out)
+// Myers' greedy difference of the runs a[aFrom, aFrom + n) and b[bFrom, bFrom + m), with its
+// trace kept to walk back; false when they differ in more than kMostDifferences places. Items
+// are compared as they are: a few edits in a long list cost a pass along it, no more.
+bool myers(const QStringList& a, const QStringList& b, qsizetype aFrom, qsizetype bFrom, int n,
+           int m, Matches& out)
 {
-    const int n = int(a.size());
-    const int m = int(b.size());
     const int most = std::min(n + m, kMostDifferences);
     const int offset = most + 1;
     std::vector<int> v(size_t(2 * most + 3), 0);
@@ -36,7 +35,7 @@ bool myers(const std::vector<int>& a, const std::vector<int>& b, qsizetype aFrom
                         ? v[offset + k + 1]
                         : v[offset + k - 1] + 1;
             int y = x - k;
-            while (x < n && y < m && a[size_t(x)] == b[size_t(y)]) {
+            while (x < n && y < m && a[aFrom + x] == b[bFrom + y]) {
                 ++x;
                 ++y;
             }
@@ -136,19 +135,27 @@ Matches matchItems(const QStringList& a, const QStringList& b)
     while (tail < a.size() - head && tail < b.size() - head &&
            a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
         ++tail;
-    // Items compare as numbers from here on.
-    QHash<QString, int> numbers;
-    const auto numbered = [&](const QStringList& list) {
-        std::vector<int> out;
-        out.reserve(size_t(list.size() - head - tail));
-        for (qsizetype i = head; i < list.size() - tail; ++i)
-            out.push_back(*numbers.insert(list[i], numbers.value(list[i], int(numbers.size()))));
-        return out;
-    };
-    const std::vector<int> middleA = numbered(a);
-    const std::vector<int> middleB = numbered(b);
-    if (!myers(middleA, middleB, head, head, matches))
+    const int n = int(a.size() - head - tail);
+    const int m = int(b.size() - head - tail);
+    if (!myers(a, b, head, head, n, m, matches)) {
+        // Items compare as numbers for the rest.
+        QHash<QString, int> numbers;
+        numbers.reserve(n + m);
+        const auto numbered = [&](const QStringList& list) {
+            std::vector<int> out;
+            out.reserve(size_t(list.size() - head - tail));
+            for (qsizetype i = head; i < list.size() - tail; ++i) {
+                int& number = numbers[list[i]];
+                if (number == 0)
+                    number = int(numbers.size());
+                out.push_back(number);
+            }
+            return out;
+        };
+        const std::vector<int> middleA = numbered(a);
+        const std::vector<int> middleB = numbered(b);
         matchUnique(middleA, middleB, head, head, matches);
+    }
     for (qsizetype i = tail; i > 0; --i)
         matches.append({a.size() - i, b.size() - i});
     return matches;
