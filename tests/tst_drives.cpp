@@ -3,6 +3,7 @@
 // network folder mounted on two machines (two sshfs mounts), and two folders a real sync engine
 // keeps in sync. Each drive comes as a program folder (two, "A:B", for the shared ones) in an
 // environment variable; a drive the host could not make skips its tests with the reason.
+#include "store/EntryHistory.h"
 #include "store/FileWrite.h"
 #include "store/Listing.h"
 #include "store/Paths.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTest>
 
 #include <sys/wait.h>
@@ -223,6 +225,77 @@ private slots:
             QCOMPARE(copy.size(), 1);
         }
         QCOMPARE(a->browser.state().fileNames, b->browser.state().fileNames);
+    }
+
+    // The conflict of both sides' edits is merged in one step on one machine: the result holds
+    // both edits, on both machines once they sync, the copy gone from both, and the versions
+    // each side's save kept travel with the catalogue.
+    void aSyncConflictIsMergedInOneStep()
+    {
+        DRIVE("ZORBELT_SYNC", programs);
+        const QString rootA = freshBranch(programs[0], "merge");
+        const QString rootB = joinPath(rootOf(programs[1]), "merge");
+        const QString fileA = joinPath(rootA, "Shopping.Node");
+        const QString fileB = joinPath(rootB, "Shopping.Node");
+        Catalogue::write(fileA, "milk\r\nbread\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(Catalogue::read(fileB), QByteArray("milk\r\nbread\r\n"), 30000);
+        const auto a = openOn(programs[0], rootA, "Shopping.Node");
+        const auto b = openOn(programs[1], rootB, "Shopping.Node");
+        a->browser.setValueText("milk\r\nbread\r\nA's line\r\n");
+        b->browser.setValueText("milk\r\nB's line\r\nbread\r\n");
+        a->browser.saveEntry();
+        b->browser.saveEntry();
+        const auto copyIn = [](const QString& folder) {
+            const QStringList copies = listEntries(folder, "*.Node").filter(".sync-conflict-");
+            return copies.size() == 1 ? copies.first() : QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!copyIn(rootA).isEmpty(), 30000);
+        const EntryHistory historyA(rootOf(programs[0]));
+        // Both saves' versions reach machine A.
+        QTRY_COMPARE_WITH_TIMEOUT(historyA.versions(fileA).size(), 2, 30000);
+
+        a->browser.followDisk();
+        openValue(a->browser, copyIn(rootA));
+        const std::optional<ConflictMerge> merge = a->browser.prepareMerge();
+        QVERIFY(merge);
+        QVERIFY(a->browser.saveMerged(*merge, mergedTexts(merge->merged)));
+        QVERIFY(a->view.failures.isEmpty());
+        const QStringList both = {"A's line", "B's line", "bread", "milk"};
+        for (const QString& file : {fileA, fileB}) {
+            QTRY_VERIFY_WITH_TIMEOUT(copyIn(folderOf(file)).isEmpty(), 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(allValueLines(folderOf(file)), both, 30000);
+        }
+        QCOMPARE(Catalogue::read(fileB), Catalogue::read(fileA));
+    }
+
+    // A catalogue carried on a stick keeps its history: the versions kept elsewhere read back
+    // from it, and a save on the stick (no second names on exFAT) keeps its version too.
+    void theHistoryTravelsOnAStick()
+    {
+        DRIVE("ZORBELT_STICK", programs);
+        Catalogue home;
+        const QString entry = home.put("History/e.Node", "caf\xe9\r\n");
+        EntryHistory(home.root()).keep(entry, "one\r\n", false);
+        const QString stick = rootOf(programs[0]);
+        QDir(joinPath(stick, "History")).removeRecursively();
+        QDir(joinPath(stick, kHistoryFolderName)).removeRecursively();
+        QProcess copy;
+        copy.start("cp", {"-r", joinPath(home.root(), "History"),
+                          joinPath(home.root(), kHistoryFolderName), stick});
+        QVERIFY(copy.waitForFinished(30000) && copy.exitCode() == 0);
+
+        const auto window = openOn(programs[0], joinPath(stick, "History"), "e.Node");
+        QVERIFY(window->view.failures.isEmpty());
+        QList<EntryVersion> versions = window->browser.versionsOfOpenedEntry();
+        QCOMPARE(versions.size(), 1);
+        QCOMPARE(EntryHistory::read(versions.first()), QByteArray("one\r\n"));
+        window->browser.setValueText("tea");
+        window->browser.saveEntry();
+        QVERIFY(window->view.failures.isEmpty());
+        versions = window->browser.versionsOfOpenedEntry();
+        QCOMPARE(versions.size(), 2);
+        QCOMPARE(EntryHistory::read(versions.first()), QByteArray("caf\xe9\r\n"));
+        QCOMPARE(Catalogue::read(joinPath(joinPath(stick, "History"), "e.Node")), QByteArray("tea\r\n"));
     }
 
     // What one side saves reaches the other, replaced by the engine's rename: an unedited box
