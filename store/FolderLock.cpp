@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -26,17 +27,27 @@ constexpr int kRetryMs = 5;
 #ifdef Q_OS_WIN
 // A folder cannot be locked itself on Windows: an empty lock file in it is, marked hidden, and
 // its dot-name keeps it out of every listing on both hosts. The lock goes with the handle, also
-// when the process dies.
+// when the process dies, and so does the file: it is deleted when its last handle closes, so no
+// save leaves it behind for a sync tool to carry to every machine.
 QString lockFileOf(const QString& folder)
 {
-    return QDir::toNativeSeparators(folder) + QStringLiteral("\\.zorbelt.lock");
+    return QDir::toNativeSeparators(folder) + u'\\' + kLockFileName;
 }
 
-HANDLE openLockFile(const QString& folder, DWORD access, DWORD disposition)
+HANDLE openLockFile(const QString& folder, DWORD access, DWORD disposition, DWORD flags = 0)
 {
     return CreateFileW(reinterpret_cast<const wchar_t*>(lockFileOf(folder).utf16()), access,
                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, disposition,
-                       FILE_ATTRIBUTE_HIDDEN, nullptr);
+                       FILE_ATTRIBUTE_HIDDEN | flags, nullptr);
+}
+
+// A lock file whose last holder closed it is deleted once every other handle goes: until then
+// it cannot be opened, and a save waits for it as for a holder.
+bool deletePending(const QString& folder)
+{
+    return GetLastError() == ERROR_ACCESS_DENIED &&
+           GetFileAttributesW(reinterpret_cast<const wchar_t*>(lockFileOf(folder).utf16())) !=
+               INVALID_FILE_ATTRIBUTES;
 }
 #endif
 
@@ -63,9 +74,22 @@ FolderLock::Try FolderLock::tryOnce()
 FolderLock::FolderLock(const QString& folder, Wait wait)
 {
 #ifdef Q_OS_WIN
-    const HANDLE handle = openLockFile(folder, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS);
-    if (handle == INVALID_HANDLE_VALUE)
-        return; // a folder that refuses new files is saved into unlocked
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    for (int slept = 0;; ++slept) {
+        handle = openLockFile(folder, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS,
+                              FILE_FLAG_DELETE_ON_CLOSE);
+        if (handle != INVALID_HANDLE_VALUE)
+            break;
+        if (!deletePending(folder))
+            return; // a folder that refuses new files is saved into unlocked
+        if (wait == Wait::No) {
+            m_busy = true;
+            return;
+        }
+        if (slept >= kBoundMs / kRetryMs)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMs));
+    }
     m_handle = handle;
 #else
     m_fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -78,6 +102,10 @@ FolderLock::FolderLock(const QString& folder, Wait wait)
             return; // a file system without locks
         if (tried == Try::Held) {
             m_held = true;
+#ifndef Q_OS_WIN
+            // A Windows machine's lock file, carried here by a sync tool, is nobody's lock.
+            clearFolderLock(folder);
+#endif
             return;
         }
         if (wait == Wait::No) {
@@ -117,7 +145,11 @@ void clearFolderLock(const QString& folder)
     }
     CloseHandle(handle);
 #else
-    Q_UNUSED(folder); // the lock is the folder's own; nothing is left in it
+    // The lock is the folder's own here: a lock file is a Windows machine's, left behind.
+    const QByteArray path = QFile::encodeName(folder + u'/' + kLockFileName);
+    struct stat info;
+    if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode))
+        ::unlink(path.constData());
 #endif
 }
 

@@ -52,9 +52,14 @@ private:
     bool m_busy = false;
 };
 
-/// Clears what the lock leaves in a folder that is to be removed (on Windows, its hidden lock
-/// file), unless a save holds it now. Nothing to do on POSIX hosts, where the folder itself is
-/// locked.
+/// The hidden file Windows locks in place of the folder. It goes with its last handle; a copy of
+/// it a sync tool or an older program left behind is nobody's lock.
+inline const QString kLockFileName = QStringLiteral(".zorbelt.lock");
+
+/// Clears a lock file left in folder (by a crash, a sync tool's copy, an older program), unless
+/// a save on this host holds it now: nothing of the lock's may keep the user from removing a
+/// branch that looks empty. POSIX hosts lock the folder itself; every save there clears such a
+/// file too.
 void clearFolderLock(const QString& folder);
 
 } // namespace zorbelt

@@ -14,6 +14,8 @@
 #include "tests/support/Metatypes.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -30,6 +32,13 @@ using namespace zorbelt::test;
 Q_DECLARE_METATYPE(zorbelt::StaleAnswer)
 
 namespace {
+
+// The hidden names in folder.
+QStringList hiddenNames(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+        .filter(QRegularExpression(QStringLiteral("^\\.")));
+}
 
 void openValue(Browser& browser, const QString& name)
 {
@@ -295,6 +304,29 @@ private slots:
         QVERIFY(!save.held());
         QVERIFY2(ms >= FolderLock::kBoundMs && ms < 2 * FolderLock::kBoundMs,
                  qPrintable(QStringLiteral("waited %1 ms").arg(ms)));
+    }
+
+    // A save leaves nothing of its lock behind, and a lock file another machine's program left
+    // (a crash, a sync tool's copy) is cleared: by the next save there, and by Branch Remove of a
+    // branch that holds nothing else.
+    void noLockFileIsLeftBehind()
+    {
+        BrowserFixture f;
+        const QString branch = f.catalogue.mkdir("Sub");
+        const QString path = f.catalogue.put("Sub/e.Node", "x\r\n");
+        const QString lockFile = joinPath(branch, kLockFileName);
+        Catalogue::write(lockFile, "");
+        saveEntryText(path, "y", kHostEncoding, {}, true);
+        QCOMPARE(hiddenNames(branch), QStringList());
+
+        Catalogue::write(lockFile, "");
+        QVERIFY(QFile::remove(path));
+        QVERIFY(f.browser.startUp());
+        f.browser.setBranchPath(branch);
+        f.browser.selectKind(EntryKind::Branch);
+        f.browser.removeItem();
+        QVERIFY2(f.view.failures.isEmpty(), qPrintable(f.view.failures.value(0).description));
+        QVERIFY(!QFileInfo::exists(branch));
     }
 
     void savesStartedTogetherNeverBothWrite_data()
