@@ -113,7 +113,8 @@ public:
     /// both read and, for a value entry, merged for review. Failures are reported.
     std::optional<ConflictMerge> prepareMerge();
     /// Writes items as the merge's entry (checked against the entry as the merge read it) and
-    /// moves the conflict copy to the trash; one Ctrl+Z undoes both. True when done.
+    /// moves the conflict copy to the trash; one Ctrl+Z undoes both. True when the entry was
+    /// written (a copy that could not be moved is reported and stays).
     bool saveMerged(const ConflictMerge& merge, const QStringList& items);
 
     /// Where path is in the catalogue, for the user: its branches from the root down and its

@@ -88,27 +88,23 @@ void Undo::take(bool undoing)
 
 bool Undo::perform(Step step, const QString& title)
 {
-    bool whole = true;
     bool done = false;
     try {
         if (!redoOne(step, title))
             return false;
         done = true;
         // The first part is done and undoable whatever becomes of the second.
-        if (step.alongside && !redoOne(*step.alongside, title)) {
+        if (step.alongside && !redoOne(*step.alongside, title))
             step.alongside.reset();
-            whole = false;
-        }
     } catch (const Failure& failure) {
         m_questions.reportFailure(failure.description(), Titles::cantUpdate(),
                                   m_site.placeOf(step.path));
         if (!done)
             return false;
         step.alongside.reset();
-        whole = false;
     }
     record(std::move(step));
-    return whole;
+    return true;
 }
 
 // The step first, then what was done alongside it; a part that cannot be taken stops there, and

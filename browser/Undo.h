@@ -51,6 +51,8 @@ public:
     void redo();
     /// Does a step for the first time, as a redo does it (asking before writing over a change it
     /// did not make), and records it when done: a restore, a merge. title names the command.
+    /// True when the step was done and recorded; what was to be done alongside it and could not
+    /// be is reported and left out of the step.
     bool perform(Step step, const QString& title);
     bool canUndo() const { return m_history.canUndo(); }
     bool canRedo() const { return m_history.canRedo(); }

@@ -87,14 +87,18 @@ SavedEntry checkedSave(const QString& path, const FileStamp& seen, bool overwrit
         throw;
     }
     if (!version.isEmpty()) {
-        // The host wrote in place after all: the version shares the new bytes' file. It gets
-        // the old bytes back as a file of its own.
-        const FileStamp kept = stampOf(version);
-        if (kept.inode == saved.stamp.inode && kept.device == saved.stamp.device) {
-            history->keep(path, *previous, false);
-            QFile::remove(version);
+        // The save is done: what follows can only tidy the history, never fail the save.
+        try {
+            // The host wrote in place after all: the version shares the new bytes' file. It gets
+            // the old bytes back as a file of its own.
+            const FileStamp kept = stampOf(version);
+            if (kept.inode == saved.stamp.inode && kept.device == saved.stamp.device) {
+                history->keep(path, *previous, false);
+                QFile::remove(version);
+            }
+            history->prune(path);
+        } catch (const Failure&) {
         }
-        history->prune(path);
     }
     saved.previous = std::move(previous);
     return saved;

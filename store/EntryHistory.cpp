@@ -25,7 +25,7 @@ namespace {
 
 const QString kVersionSuffix = QStringLiteral(".version");
 const QString kTimeFormat = QStringLiteral("yyyyMMdd-HHmmss-zzz");
-// A version folder's history is measured again once this much more was kept in it.
+// The whole history is measured again once this much more was kept since it last was.
 constexpr qint64 kMeasureEvery = kHistoryBytes / 8;
 
 QString versionName(const QDateTime& now)
@@ -95,7 +95,6 @@ QString EntryHistory::keep(const QString& entryPath, const QByteArray& bytes, bo
     }
     if (!linked)
         replaceFileContent(path, bytes); // written whole under another name, then named
-
     // The version's name lasts before the save that replaces the entry begins.
     syncFolder(folder);
     if (m_keptSinceMeasure >= 0)

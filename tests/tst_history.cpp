@@ -348,6 +348,27 @@ private slots:
         QVERIFY(!QFileInfo::exists(copy));
     }
 
+    // The merge is written even where the copy cannot go to the trash (here it went meanwhile):
+    // that is reported, and Ctrl+Z takes back the write.
+    void aMergeStandsWhenTheCopyCannotGo()
+    {
+        BrowserFixture f;
+        const QString entry = f.catalogue.put("e.Node", "a\r\n");
+        const QString copyName = "e.sync-conflict-20261214-101010-ABCDEFG.Node";
+        const QString copy = f.catalogue.put(copyName, "b\r\n");
+        QVERIFY(f.browser.startUp());
+        f.browser.selectEntry(copyName);
+        f.browser.openEntry();
+        const std::optional<ConflictMerge> merge = f.browser.prepareMerge();
+        QVERIFY(merge);
+        QVERIFY(QFile::remove(copy));
+        QVERIFY(f.browser.saveMerged(*merge, mergedTexts(merge->merged)));
+        QCOMPARE(Catalogue::read(entry), QByteArray("a\r\nb\r\n"));
+        QCOMPARE(f.view.failures.size(), 1);
+        f.browser.undo();
+        QCOMPARE(Catalogue::read(entry), QByteArray("a\r\n"));
+    }
+
     // A save killed at any instant leaves every version it had kept whole, and none lost: each
     // save reported done has its version.
     void killedSavesLoseNoVersion()
