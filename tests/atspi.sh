@@ -20,6 +20,9 @@ cp "$bin/zorbelt" "$prog/"
 printf 'one\r\ntwo\r\n' >"$tmp/notes.txt"
 printf '%s\r\n' "$tmp/notes.txt" >"$prog/Database/Notes.Link.File"
 printf 'milk\r\n' >"$prog/Database/Shopping.Node"
+# An earlier version of it, as a save on another machine kept it.
+mkdir -p "$prog/Database/.zorbelt-history/Shopping.Node"
+printf 'milk\r\nbread\r\n' >"$prog/Database/.zorbelt-history/Shopping.Node/20261201-100000-000_laptop_0badcafe.version"
 # A port check that takes a second, writing a line at a time: what a run sounds like.
 printf '#!/bin/sh\nfor n in 1 2 3 4 5; do echo "127.0.0.1:$n closed"; sleep 0.2; done\n' >"$prog/Kelvorn.exe"
 chmod +x "$prog/Kelvorn.exe"

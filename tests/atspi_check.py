@@ -198,5 +198,30 @@ check(any("a command runs" in s for s in said), "the start of a run is heard")
 check(len(said) >= 2 and "a command runs" not in said[-1], "the end of a run is heard")
 check(len(run_text) <= 2, "the lines of a run are not read out one by one")
 
+# The History window: its controls named, the versions read as rows.
+key("alt+v")                       # the Value node kind
+key("alt+d", "Tab", "Tab")         # the entry list
+key("Return")                      # opens Shopping.Node
+subprocess.run(["xdotool", "key", "--window", window_id, "ctrl+h"], check=True)
+history = None
+end = time.time() + 5
+while history is None and time.time() < end:
+    pump(0.2)
+    history = next((n for n in app if n is not None and n.name == "History"), None)
+check(history is not None, "Ctrl+H opens a window named History")
+if history is not None:
+    nodes = walk(history)
+    names = {(n.getRoleName(), n.name) for _, n in nodes}
+    print("The History window:", sorted(names))
+    check(any(name == "Versions" for _, name in names), "the versions list is named")
+    check(("push button", "Restore") in names, "a push button named \"Restore\"")
+    check(any(n.name == "This version" for _, n in nodes) and any(n.name == "Now" for _, n in nodes),
+          "the two sides are named")
+    unnamed = [n.getRoleName() for _, n in nodes
+               if n.getRoleName() in ("push button", "text", "table", "tree table", "list")
+               and not n.name]
+    check(not unnamed, "no control of the History window without a name " + str(unnamed))
+    check(any("laptop" in (n.name or "") for _, n in nodes), "a version's machine can be read")
+
 
 sys.exit(1 if failures else 0)

@@ -725,6 +725,14 @@ Konfliktkopie eines Synchronisationsprogramms von %2</translation>
         <source>both</source>
         <translation>beide</translation>
     </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versionen</translation>
+    </message>
+    <message>
+        <source>Merged items</source>
+        <translation>Zusammengeführte Werte</translation>
+    </message>
 </context>
 <context>
     <name>zorbelt::LinkView</name>

@@ -73,6 +73,7 @@ void HistoryWindow::build()
     m_versions->setRootIsDecorated(false);
     m_versions->setUniformRowHeights(true);
     m_versions->setHeaderLabels({tr("Kept"), tr("Machine"), tr("Changes")});
+    m_versions->setAccessibleName(tr("Versions"));
     m_versions->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     auto* versionsLabel = new QLabel(tr("&Versions, newest first:"), versionsPage);
     versionsLabel->setBuddy(m_versions);
@@ -107,6 +108,7 @@ void HistoryWindow::build()
     m_merged->setRootIsDecorated(false);
     m_merged->setUniformRowHeights(true);
     m_merged->setHeaderLabels({tr("Item"), tr("From")});
+    m_merged->setAccessibleName(tr("Merged items"));
     m_merged->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     auto* mergedLabel = new QLabel(tr("Merged &items:"), mergePage);
     mergedLabel->setBuddy(m_merged);
