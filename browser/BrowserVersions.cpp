@@ -3,6 +3,7 @@
 #include "browser/Browser.h"
 
 #include "store/ConflictCopy.h"
+#include "store/EntryFile.h"
 #include "store/EntryReader.h"
 #include "store/Failure.h"
 #include "store/Paths.h"
@@ -20,9 +21,7 @@ QByteArray entryBytes(EntryKind kind, const QStringList& items, TextEncoding enc
     const QString text = kind == EntryKind::ValueNode
                              ? valueTextForSaving(items.join(QStringLiteral("\r\n")))
                              : targetTextForSaving(items.value(0));
-    EncodedText encoded = encodeText(text, encoding);
-    encoded.bytes.append("\r\n");
-    return encoded.bytes;
+    return encodeEntryText(text, encoding).bytes;
 }
 
 } // namespace

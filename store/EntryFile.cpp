@@ -34,10 +34,16 @@ QString staleDescription(DiskChange change, const QString& name)
 
 } // namespace
 
-SavedEntry writeEntryText(const QString& path, const QString& text, TextEncoding encoding)
+EncodedText encodeEntryText(const QString& text, TextEncoding encoding)
 {
     EncodedText encoded = encodeText(text, encoding);
     encoded.bytes.append("\r\n");
+    return encoded;
+}
+
+SavedEntry writeEntryText(const QString& path, const QString& text, TextEncoding encoding)
+{
+    EncodedText encoded = encodeEntryText(text, encoding);
     SavedEntry saved;
     saved.stamp = withContent(replaceFileContent(path, encoded.bytes), encoded.bytes);
     saved.encoding = encoded.encoding;

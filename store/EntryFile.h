@@ -24,6 +24,10 @@ struct SavedEntry
     std::optional<QByteArray> previous;
 };
 
+/// The bytes an entry holding text is written as: the text in `encoding` where that holds it,
+/// else in UTF-8, followed by CR LF.
+EncodedText encodeEntryText(const QString& text, TextEncoding encoding);
+
 /// Replaces the file's content with text followed by CR LF, in `encoding` (the one the entry was
 /// read in, or kHostEncoding for a new one) where that holds the text, else in UTF-8. The new
 /// content goes to a temporary file that is renamed over the entry, so a failed write (full

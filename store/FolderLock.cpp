@@ -53,15 +53,26 @@ bool deletePending(const QString& folder)
 
 } // namespace
 
-FolderLock::Try FolderLock::tryOnce()
+FolderLock::Try FolderLock::tryOnce(const QString& folder)
 {
 #ifdef Q_OS_WIN
+    if (!m_handle) {
+        const HANDLE handle = openLockFile(folder, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS,
+                                           FILE_FLAG_DELETE_ON_CLOSE);
+        if (handle == INVALID_HANDLE_VALUE) {
+            // One being deleted is waited for as a holder; a folder that refuses new files is
+            // saved into unlocked.
+            return deletePending(folder) ? Try::Busy : Try::Unlockable;
+        }
+        m_handle = handle;
+    }
     OVERLAPPED whole{};
     if (LockFileEx(m_handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole))
         return Try::Held;
     const DWORD error = GetLastError();
     return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING ? Try::Busy : Try::Unlockable;
 #else
+    Q_UNUSED(folder);
     for (;;) {
         if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
             return Try::Held;
@@ -73,31 +84,13 @@ FolderLock::Try FolderLock::tryOnce()
 
 FolderLock::FolderLock(const QString& folder, Wait wait)
 {
-#ifdef Q_OS_WIN
-    HANDLE handle = INVALID_HANDLE_VALUE;
-    for (int slept = 0;; ++slept) {
-        handle = openLockFile(folder, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS,
-                              FILE_FLAG_DELETE_ON_CLOSE);
-        if (handle != INVALID_HANDLE_VALUE)
-            break;
-        if (!deletePending(folder))
-            return; // a folder that refuses new files is saved into unlocked
-        if (wait == Wait::No) {
-            m_busy = true;
-            return;
-        }
-        if (slept >= kBoundMs / kRetryMs)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMs));
-    }
-    m_handle = handle;
-#else
+#ifndef Q_OS_WIN
     m_fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_fd < 0)
         return;
 #endif
     for (int slept = 0;; ++slept) {
-        const Try tried = tryOnce();
+        const Try tried = tryOnce(folder);
         if (tried == Try::Unlockable)
             return; // a file system without locks
         if (tried == Try::Held) {

@@ -41,7 +41,8 @@ private:
         Busy,       ///< another holder has it
         Unlockable, ///< the file system keeps no locks
     };
-    Try tryOnce();
+    /// One attempt; on Windows it opens the lock file first, until that succeeds.
+    Try tryOnce(const QString& folder);
 
 #ifdef Q_OS_WIN
     void* m_handle = nullptr;

@@ -39,6 +39,17 @@ bool saveFails(const QString& path, const QByteArray& bytes, EntryHistory& histo
     return false;
 }
 
+// Starts the fixture's window and opens the root's entry called name, of kind.
+bool startOn(BrowserFixture& f, const QString& name, EntryKind kind = EntryKind::ValueNode)
+{
+    if (!f.browser.startUp())
+        return false;
+    f.browser.selectKind(kind);
+    f.browser.selectEntry(name);
+    f.browser.openEntry();
+    return f.view.failures.isEmpty();
+}
+
 QList<QByteArray> versionBytes(const EntryHistory& history, const QString& path)
 {
     QList<QByteArray> bytes;
@@ -232,9 +243,7 @@ private slots:
     {
         BrowserFixture f;
         const QString path = f.catalogue.put("e.Node", "one\r\n");
-        QVERIFY(f.browser.startUp());
-        f.browser.selectEntry("e.Node");
-        f.browser.openEntry();
+        QVERIFY(startOn(f, "e.Node"));
         f.browser.setValueText("two");
         f.browser.saveEntry();
         f.browser.undo();
@@ -250,9 +259,7 @@ private slots:
     {
         BrowserFixture f;
         const QString path = f.catalogue.put("e.Node", "one\r\n");
-        QVERIFY(f.browser.startUp());
-        f.browser.selectEntry("e.Node");
-        f.browser.openEntry();
+        QVERIFY(startOn(f, "e.Node"));
         for (const char* text : {"two", "three"}) {
             f.browser.setValueText(text);
             f.browser.saveEntry();
@@ -302,9 +309,7 @@ private slots:
         Catalogue::write(joinPath(folder, "20261203-100000-000_alpha_00000003.version"),
                          "a\r\nb\r\nc\r\nz\r\n");
 
-        QVERIFY(f.browser.startUp());
-        f.browser.selectEntry(copyName);
-        f.browser.openEntry();
+        QVERIFY(startOn(f, copyName));
         const std::optional<ConflictMerge> merge = f.browser.prepareMerge();
         QVERIFY(merge);
         QCOMPARE(merge->threeWay, sharedPast);
@@ -328,10 +333,7 @@ private slots:
         const QString entry = f.catalogue.put("e.Link.File", "/tmp/ours\r\n");
         const QString copyName = "e.sync-conflict-20261214-101010-ABCDEFG.Link.File";
         const QString copy = f.catalogue.put(copyName, "/tmp/theirs\r\n");
-        QVERIFY(f.browser.startUp());
-        f.browser.selectKind(EntryKind::FileLink);
-        f.browser.selectEntry(copyName);
-        f.browser.openEntry();
+        QVERIFY(startOn(f, copyName, EntryKind::FileLink));
         std::optional<ConflictMerge> merge = f.browser.prepareMerge();
         QVERIFY(merge);
         QVERIFY(merge->merged.isEmpty()); // a link's target is chosen, not merged
@@ -356,9 +358,7 @@ private slots:
         const QString entry = f.catalogue.put("e.Node", "a\r\n");
         const QString copyName = "e.sync-conflict-20261214-101010-ABCDEFG.Node";
         const QString copy = f.catalogue.put(copyName, "b\r\n");
-        QVERIFY(f.browser.startUp());
-        f.browser.selectEntry(copyName);
-        f.browser.openEntry();
+        QVERIFY(startOn(f, copyName));
         const std::optional<ConflictMerge> merge = f.browser.prepareMerge();
         QVERIFY(merge);
         QVERIFY(QFile::remove(copy));

@@ -53,11 +53,6 @@ QStringList throughFile(const QStringList& items, TextEncoding encoding)
     return parseEntry(encoded.bytes).items;
 }
 
-qsizetype countOf(const QStringList& list, const QString& item)
-{
-    return list.count(item);
-}
-
 } // namespace
 
 class TestMerge : public QObject
@@ -200,9 +195,9 @@ private slots:
             QCOMPARE(mergedTexts(mergeItems(base, ours, ours)), ours);
             const QStringList merged = mergedTexts(mergeItems(base, ours, theirs));
             for (const QString& item : alphabet) {
-                const qsizetype was = countOf(base, item);
-                const qsizetype now = countOf(merged, item);
-                QVERIFY2(now >= countOf(ours, item) - was && now >= countOf(theirs, item) - was,
+                const qsizetype was = base.count(item);
+                const qsizetype now = merged.count(item);
+                QVERIFY2(now >= ours.count(item) - was && now >= theirs.count(item) - was,
                          qPrintable(seen + ": lost an added " + item));
                 if (now > 0)
                     QVERIFY2(ours.contains(item) || theirs.contains(item), qPrintable(seen));
