@@ -11,8 +11,9 @@ namespace zorbelt {
 struct TrashedFile
 {
     QString original; ///< where it stood
-    QString inTrash;  ///< the file in the trash's "files" folder
-    QString info;     ///< its ".trashinfo", which tells any file manager where it came from
+    QString inTrash;  ///< the file in the trash's "files" folder (the bin's name for it on Windows)
+    QString info;     ///< its ".trashinfo", which tells any file manager where it came from (when
+                      ///< the Recycle Bin took it, on Windows)
 };
 
 /// @brief The drive has no trash this program may use (none can be made, or one is unsafe):
@@ -31,9 +32,9 @@ public:
     using Failure::Failure;
 };
 
-/// Moves the file into the desktop's trash, as a file manager would: the home trash when the
-/// file is on the home's drive (made when missing), else the drive's own ".Trash-UID" (or its
-/// shared ".Trash/UID"). Throws Failure with the host's words when the file cannot be moved (it
+/// Moves the file into the desktop's trash, as a file manager would: on POSIX hosts the home trash
+/// when the file is on the home's drive (made when missing), else the drive's own ".Trash-UID" (or
+/// its shared ".Trash/UID"); on Windows the Recycle Bin. Throws Failure with the host's words when the file cannot be moved (it
 /// is missing, say), and NoTrash when the drive has no usable trash.
 TrashedFile moveToTrash(const QString& path);
 

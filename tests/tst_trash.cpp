@@ -246,6 +246,47 @@ private slots:
         QVERIFY(!QFileInfo::exists(elsewhere + "/files"));
 #endif
     }
+
+    // Windows keeps removed files in its Recycle Bin: an entry goes there whole and comes back
+    // under its own name or another one; once given back the bin no longer holds it.
+    void recycleBinTakesAndGivesBack()
+    {
+#ifndef Q_OS_WIN
+        QSKIP("the Recycle Bin is Windows'; Linux desktops keep the trash tested above");
+#else
+        const QString path = m_catalogue.put("Shopping.Node", "Milk\r\n");
+        const TrashedFile trashed = moveToTrash(path);
+        QVERIFY(!QFileInfo::exists(path));
+        restoreFromTrash(trashed, path);
+        QCOMPARE(Catalogue::read(path), QByteArray("Milk\r\n"));
+
+        const TrashedFile again = moveToTrash(path);
+        const QString other = m_catalogue.root() + "/Shopping (2).Node";
+        restoreFromTrash(again, other);
+        QCOMPARE(Catalogue::read(other), QByteArray("Milk\r\n"));
+        QVERIFY(!QFileInfo::exists(path));
+        bool gone = false;
+        try {
+            restoreFromTrash(again, path);
+        } catch (const GoneFromTrash&) {
+            gone = true;
+        }
+        QVERIFY(gone);
+        QVERIFY(!QFileInfo::exists(path));
+
+        // A missing entry is a failure in the host's words, never a question about the bin.
+        const QString missing = failureOf([&] { moveToTrash(m_catalogue.root() + "/gone.Node"); });
+        QVERIFY(missing != "<no failure>");
+        bool noTrash = false;
+        try {
+            moveToTrash(m_catalogue.root() + "/gone.Node");
+        } catch (const NoTrash&) {
+            noTrash = true;
+        } catch (const Failure&) {
+        }
+        QVERIFY(!noTrash);
+#endif
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTrash)
