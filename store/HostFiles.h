@@ -14,4 +14,15 @@ bool hardLink(const QString& from, const QString& to);
 /// needs asking (POSIX hosts; Windows writes them through with the move that made them).
 void syncFolder(const QString& folder);
 
+/// Makes the one folder path. Throws Failure with the host's words when it exists or its parent
+/// does not.
+void makeFolder(const QString& path);
+
+/// Throws Failure with the host's words unless path is a folder: missing, a file, or a link
+/// (removing through a link would act on a folder elsewhere).
+void requireFolder(const QString& path);
+
+/// Removes the folder path, which must be empty: throws Failure with the host's words otherwise.
+void removeEmptyFolder(const QString& path);
+
 } // namespace zorbelt

@@ -2,23 +2,56 @@
 // The Windows half.
 #include "store/HostFiles.h"
 
+#include "store/Failure.h"
+
 #include <QDir>
 
 #include <qt_windows.h>
 
 namespace zorbelt {
 
+namespace {
+
+const wchar_t* wide(const QString& native)
+{
+    return reinterpret_cast<const wchar_t*>(native.utf16());
+}
+
+} // namespace
+
 bool hardLink(const QString& from, const QString& to)
 {
-    const QString target = QDir::toNativeSeparators(to);
-    const QString source = QDir::toNativeSeparators(from);
-    return CreateHardLinkW(reinterpret_cast<const wchar_t*>(target.utf16()),
-                           reinterpret_cast<const wchar_t*>(source.utf16()), nullptr);
+    return CreateHardLinkW(wide(QDir::toNativeSeparators(to)), wide(QDir::toNativeSeparators(from)),
+                           nullptr);
 }
 
 void syncFolder(const QString& folder)
 {
     Q_UNUSED(folder);
+}
+
+void makeFolder(const QString& path)
+{
+    if (!CreateDirectoryW(wide(QDir::toNativeSeparators(path)), nullptr))
+        throw Failure::fromLastError();
+}
+
+void requireFolder(const QString& path)
+{
+    const DWORD attributes = GetFileAttributesW(wide(QDir::toNativeSeparators(path)));
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        throw Failure::fromLastError();
+    // A junction or a folder link is a reparse point: not this catalogue's own folder.
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) || (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        SetLastError(ERROR_DIRECTORY);
+        throw Failure::fromLastError();
+    }
+}
+
+void removeEmptyFolder(const QString& path)
+{
+    if (!RemoveDirectoryW(wide(QDir::toNativeSeparators(path))))
+        throw Failure::fromLastError();
 }
 
 } // namespace zorbelt

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -225,14 +226,14 @@ TrashedFile moveToTrash(const QString& path)
     if (attributes & FILE_ATTRIBUTE_DIRECTORY)
         throw Failure(hostText(ERROR_DIRECTORY));
 
+    // Windows keeps a bin on fixed drives only: elsewhere (a network share, a stick, a card) the
+    // shell would delete for good, so the user is asked first.
+    const QString root = QDir::toNativeSeparators(QStorageInfo(path).rootPath());
+    const UINT drive = GetDriveTypeW(wide(root));
+    if (drive != DRIVE_FIXED && drive != DRIVE_UNKNOWN)
+        throw NoTrash(StoreText::tr("%1 has no Recycle Bin").arg(root));
+
     const ComScope com;
-    // A drive with no bin (a network share, most sticks' older file systems under some hosts):
-    // the shell would delete for good, so the user is asked first.
-    SHQUERYRBINFO binInfo{};
-    binInfo.cbSize = sizeof binInfo;
-    const HRESULT query = SHQueryRecycleBinW(wide(original), &binInfo);
-    if (FAILED(query))
-        throw NoTrash(hostText(DWORD(query)));
     const RecycleBin bin;
     const std::vector<BinItem> before = bin.itemsFrom(original);
 
