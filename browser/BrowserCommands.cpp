@@ -142,7 +142,7 @@ void Browser::removeCurrentBranch()
         try {
             removeBranch(path);
         } catch (const Failure& failure) {
-            m_questions.reportFailure(withLeftovers(failure.description(), path),
+            m_questions.reportFailure(withLeftovers(failure, path),
                                       Titles::cantRemove(), placeOf(path));
             return;
         }

@@ -30,4 +30,11 @@ private:
     QString m_description;
 };
 
+/// @brief A folder that cannot go because something is still in it, in the host's words.
+class FolderNotEmpty : public Failure
+{
+public:
+    using Failure::Failure;
+};
+
 } // namespace zorbelt

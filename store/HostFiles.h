@@ -22,7 +22,8 @@ void makeFolder(const QString& path);
 /// (removing through a link would act on a folder elsewhere).
 void requireFolder(const QString& path);
 
-/// Removes the folder path, which must be empty: throws Failure with the host's words otherwise.
+/// Removes the folder path, which must be empty: throws FolderNotEmpty when something is in it,
+/// Failure with the host's words for any other refusal.
 void removeEmptyFolder(const QString& path);
 
 } // namespace zorbelt

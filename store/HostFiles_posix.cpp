@@ -45,8 +45,12 @@ void requireFolder(const QString& path)
 
 void removeEmptyFolder(const QString& path)
 {
-    if (::rmdir(QFile::encodeName(path).constData()) != 0)
-        throw Failure::fromErrno(errno);
+    if (::rmdir(QFile::encodeName(path).constData()) == 0)
+        return;
+    const int error = errno;
+    if (error == ENOTEMPTY || error == EEXIST)
+        throw FolderNotEmpty(Failure::fromErrno(error).description());
+    throw Failure::fromErrno(error);
 }
 
 } // namespace zorbelt

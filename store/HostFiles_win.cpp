@@ -50,8 +50,12 @@ void requireFolder(const QString& path)
 
 void removeEmptyFolder(const QString& path)
 {
-    if (!RemoveDirectoryW(wide(QDir::toNativeSeparators(path))))
-        throw Failure::fromLastError();
+    if (RemoveDirectoryW(wide(QDir::toNativeSeparators(path))))
+        return;
+    const Failure failure = Failure::fromLastError();
+    if (GetLastError() == ERROR_DIR_NOT_EMPTY)
+        throw FolderNotEmpty(failure.description());
+    throw failure;
 }
 
 } // namespace zorbelt

@@ -94,9 +94,10 @@ void refuseNonPortableName(const QString& name)
 
 // A folder that refuses to go because of files no list shows (a file manager's ".DS_Store", a
 // leftover of another program) looks empty to the user: the message says what holds it.
-QString withLeftovers(const QString& description, const QString& folder)
+QString withLeftovers(const Failure& failure, const QString& folder)
 {
-    if (description != Failure::fromErrno(ENOTEMPTY).description())
+    const QString& description = failure.description();
+    if (!dynamic_cast<const FolderNotEmpty*>(&failure))
         return description;
     const QFileInfoList inside = QDir(folder).entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);

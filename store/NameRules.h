@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/Failure.h"
+
 #include <QString>
 
 namespace zorbelt {
@@ -21,8 +23,8 @@ void refuseHiddenName(const QString& name);
 void refuseNonPortableName(const QString& name);
 
 /// A folder that refuses to go because of files no list shows (a file manager's ".DS_Store", a
-/// leftover of another program) looks empty to the user: gives description with those files
-/// named, when that is why ("Directory not empty"), else description unchanged.
-QString withLeftovers(const QString& description, const QString& folder);
+/// leftover of another program) looks empty to the user: gives the failure's description with
+/// those files named, when that is why (FolderNotEmpty), else the description unchanged.
+QString withLeftovers(const Failure& failure, const QString& folder);
 
 } // namespace zorbelt

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/BrowserFixture.h"
+#include "store/TextEncoding.h"
+#include "tests/support/HostText.h"
 #include "tests/support/Snapshot.h"
 
 #include "store/EntryReader.h"
@@ -54,12 +56,12 @@ private slots:
         QTest::newRow("existing entry") << EntryKind::ValueNode << "Old" << "File exists";
         QTest::newRow("empty name would be hidden") << EntryKind::ValueNode << "" << "hidden";
         QTest::newRow("dot name would be hidden") << EntryKind::FileLink << ".x" << "hidden";
-        QTest::newRow("existing branch") << EntryKind::Branch << "Sub" << "File exists";
+        QTest::newRow("existing branch") << EntryKind::Branch << "Sub" << hostText(HostError::FolderExists);
         QTest::newRow("hidden branch") << EntryKind::Branch << ".x" << "hidden";
         // Names a USB stick or Windows cannot hold are refused, naming what is wrong, on any drive.
         QTest::newRow("colon") << EntryKind::ValueNode << "a:b" << "holds \":\"";
         QTest::newRow("question mark in a link") << EntryKind::FileLink << "why?" << "holds \"?\"";
-        QTest::newRow("backslash in a branch") << EntryKind::Branch << "a\\b" << "holds \"\\\"";
+        QTest::newRow("backslash in a branch") << EntryKind::Branch << "a\\b" << "\"\\\"";
         QTest::newRow("control character") << EntryKind::ValueNode << "tab\there" << "control character (U+0009)";
         QTest::newRow("branch ending in a dot") << EntryKind::Branch << "v1." << "ends in a dot";
         QTest::newRow("branch ending in a blank") << EntryKind::Branch << "v1 " << "ends in a blank";
@@ -143,7 +145,7 @@ private slots:
         f.browser.removeItem();
         QCOMPARE(f.view.failures.size(), 1);
         QCOMPARE(f.view.failures.first().title, QStringLiteral("Can't remove!"));
-        QCOMPARE(f.view.failures.first().description, QStringLiteral("No such file or directory"));
+        QCOMPARE(f.view.failures.first().description, hostText(HostError::FileNotFound));
         QCOMPARE(f.state().fnText, QStringLiteral("gone.Node"));
     }
 
@@ -155,7 +157,7 @@ private slots:
         QTest::addColumn<QString>("failure");
         QTest::newRow("empty sub-branch") << "Fruit/Red" << true << "Fruit" << "";
         QTest::newRow("branch just below the root") << "Empty" << true << "" << "";
-        QTest::newRow("branch that is not empty") << "Fruit" << false << "Fruit" << "Directory not empty";
+        QTest::newRow("branch that is not empty") << "Fruit" << false << "Fruit" << hostText(HostError::FolderNotEmpty);
         QTest::newRow("the root itself") << "" << false << "" << "";
     }
     void removeBranch()
@@ -170,6 +172,9 @@ private slots:
         f.catalogue.put("keep.Node", "1\r\n");
         QVERIFY(f.browser.startUp());
         f.browser.selectKind(EntryKind::Branch);
+        // The browser's paths are the host's: "\" between the names on Windows.
+        branch = QDir::toNativeSeparators(branch);
+        after = QDir::toNativeSeparators(after);
         const QString path = branch.isEmpty() ? f.catalogue.root() : joinPath(f.catalogue.root(), branch);
         f.browser.setBranchPath(path);
         f.browser.setNameText("typed");
@@ -213,7 +218,8 @@ private slots:
         QTest::newRow("link target with a comma is quoted")
             << EntryKind::FileLink << "" << "/tmp/a,b.txt" << QByteArray("\"/tmp/a,b.txt\"\r\n");
         QTest::newRow("an entry not opened is written in the host's encoding")
-            << EntryKind::ValueNode << QString::fromUtf16(u"\u20AC\r\n") << "" << QByteArray("\xE2\x82\xAC\r\n");
+            << EntryKind::ValueNode << QString::fromUtf16(u"\u20AC\r\n") << ""
+            << (kHostEncoding == TextEncoding::Utf8 ? QByteArray("\xE2\x82\xAC\r\n") : QByteArray("\x80\r\n"));
         QTest::newRow("value with a comma is quoted")
             << EntryKind::ValueNode << "Smith, John\r\nplain\r\n" << "" << QByteArray("\"Smith, John\"\r\nplain\r\n");
         QTest::newRow("value with leading blanks is quoted")

@@ -2,6 +2,7 @@
 // No slip is final: a command acts on the entry the user sees, what Remove takes goes to the
 // trash, and Ctrl+Z takes back what the window's commands did, asking before it writes over a
 // change it did not make.
+#include "tests/support/HostText.h"
 #include "tests/support/HostUser.h"
 #include "tests/support/BrowserFixture.h"
 #include "tests/support/Faults.h"
@@ -406,6 +407,8 @@ private slots:
     // the user agrees, as "NAME (2)".
     void undoOntoATakenName()
     {
+        if (underWine())
+            QSKIP("Wine's Recycle Bin gives a file back only where it stood (Windows' to any name)");
         TwoShoppings f;
         f.browser.selectEntry("Shopping.Node");
         f.browser.removeItem();
@@ -430,6 +433,10 @@ private slots:
     // The file left the trash (emptied): the undo says so and changes nothing.
     void undoAfterTheTrashWasEmptied()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the Recycle Bin is the user's own: the test empties only a trash of its own, and "
+              "a bin item that is gone is tst_trash's");
+#endif
         TwoShoppings f;
         f.browser.selectEntry("Shopping.Node");
         f.browser.removeItem();
@@ -558,6 +565,8 @@ private slots:
     // act on the stranger that took the old one.
     void stepsFollowTheirEntrysNewName()
     {
+        if (underWine())
+            QSKIP("Wine's Recycle Bin gives a file back only where it stood (Windows' to any name)");
         TwoShoppings f;
         f.open("", "Shopping.Node");
         f.browser.setValueText("mine\r\n");
@@ -581,6 +590,10 @@ private slots:
     // reached by the next undo.
     void aStepThatCannotBeUndoneIsSaidOnceAndDropped()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the Recycle Bin is the user's own: the test empties only a trash of its own, and "
+              "a bin item that is gone is tst_trash's");
+#endif
         TwoShoppings f;
         f.open("", "Shopping.Node");
         f.browser.setValueText("mine\r\n");
@@ -601,6 +614,10 @@ private slots:
     // The same for a redo: an Add taken back into the trash, the trash emptied, is said once.
     void aStepThatCannotBeRedoneIsSaidOnceAndDropped()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the Recycle Bin is the user's own: the test empties only a trash of its own, and "
+              "a bin item that is gone is tst_trash's");
+#endif
         TwoShoppings f;
         f.browser.setNameText("Fresh");
         f.browser.addItem();
@@ -685,12 +702,12 @@ private slots:
         f.browser.removeItem();
         QCOMPARE(f.view.failures.size(), 1);
         QCOMPARE(f.view.failures.first().description,
-                 QStringLiteral("Directory not empty: it holds only files no list shows "
-                                "(.DS_Store, notes.txt)."));
+                 hostText(HostError::FolderNotEmpty) +
+                     QStringLiteral(": it holds only files no list shows (.DS_Store, notes.txt)."));
         // One the lists show: the host's words alone.
         f.catalogue.put("Other/Seen.Node", "z");
         f.browser.removeItem();
-        QCOMPARE(f.view.failures.last().description, QStringLiteral("Directory not empty"));
+        QCOMPARE(f.view.failures.last().description, hostText(HostError::FolderNotEmpty));
     }
 
     // Where the drive has no usable trash, Remove asks before removing for good.

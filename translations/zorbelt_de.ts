@@ -428,6 +428,26 @@ Jetzt anlegen? „Nein“ beendet das Programm.</translation>
         <source>The folder %1 could not be made.</source>
         <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
+    <message>
+        <source>the Recycle Bin would not take it</source>
+        <translation>der Papierkorb würde sie nicht aufnehmen</translation>
+    </message>
+    <message>
+        <source>%1 is still there.</source>
+        <translation>%1 ist noch da.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted for good: the Recycle Bin did not take it.</source>
+        <translation>%1 wurde endgültig gelöscht: der Papierkorb hat sie nicht aufgenommen.</translation>
+    </message>
+    <message>
+        <source>The Recycle Bin did not give %1 back.</source>
+        <translation>Der Papierkorb hat %1 nicht zurückgegeben.</translation>
+    </message>
+    <message>
+        <source>%1 has no Recycle Bin</source>
+        <translation>%1 hat keinen Papierkorb</translation>
+    </message>
 </context>
 <context>
     <name>Titles</name>

@@ -5,7 +5,9 @@
 
 #include <QString>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -28,6 +30,18 @@ inline QString userNumber()
     return QStringLiteral("0");
 #else
     return QString::number(::getuid());
+#endif
+}
+
+/// Whether a Windows build runs under Wine, whose Recycle Bin gives a file back only where it
+/// stood.
+inline bool underWine()
+{
+#ifdef Q_OS_WIN
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+    return false;
 #endif
 }
 
