@@ -6,6 +6,7 @@
 #include "links/Texts.h"
 #include "store/Descriptor.h"
 #include "store/Failure.h"
+#include "store/HostFiles.h"
 #include "store/HostProcess.h"
 #include "tools/portcheck/PortArguments.h"
 
@@ -18,11 +19,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <filesystem>
-
-#ifdef Q_OS_WIN
-#include <qt_windows.h>
-#endif
 
 namespace zorbelt {
 
@@ -54,30 +50,13 @@ private:
 
 void putInPlace(const QString& from, const QString& to)
 {
-#ifdef Q_OS_WIN
-    // A file a process has just closed may still be held for a moment (the ending process, a
-    // virus scanner): the move is tried again for a short while. It replaces an older Temp.txt.
-    const auto* source = reinterpret_cast<const wchar_t*>(from.utf16());
-    const auto* target = reinterpret_cast<const wchar_t*>(to.utf16());
-    bool moved = false;
-    for (int tries = 0; !moved && tries < 20; ++tries) {
-        moved = MoveFileExW(source, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-        const DWORD error = moved ? 0 : GetLastError();
-        if (!moved && error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED &&
-            error != ERROR_LOCK_VIOLATION)
-            break;
-        if (!moved)
-            Sleep(10);
+    // It replaces an older Temp.txt; a file the ending process or a scanner still holds for a
+    // moment is waited out.
+    try {
+        moveOver(from, to);
+    } catch (const Failure&) {
+        QFile::remove(from); // the run's output is shown; only its copy as Temp.txt is lost
     }
-    if (!moved)
-        QFile::remove(from); // the run's output is shown; only its copy as Temp.txt is lost
-#else
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(),
-                            QFile::encodeName(to).toStdString(), error);
-    if (error)
-        QFile::remove(from); // the run's output is shown; only its copy as Temp.txt is lost
-#endif
 }
 
 } // namespace

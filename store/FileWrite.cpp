@@ -2,6 +2,7 @@
 #include "store/FileWrite.h"
 
 #include "store/Failure.h"
+#include "store/HostFiles.h"
 #include "store/HostProcess.h"
 #include "store/Paths.h"
 
@@ -107,6 +108,17 @@ void writeWhole(HANDLE file, const QByteArray& bytes)
         throw Failure::fromLastError();
 }
 
+// What was just written, told by the handle that wrote it: read by name after the move, another
+// writer landing in between would be taken for this save and later overwritten unasked.
+FileStamp stampOfOpen(HANDLE file)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(file, &info))
+        throw Failure::fromLastError();
+    FileStamp stamp = stampFromHost(info);
+    return stamp;
+}
+
 // The one safe fallback: a folder that refuses new files while the entry itself is writable.
 FileStamp writeInPlace(const QString& path, const QByteArray& bytes)
 {
@@ -114,15 +126,17 @@ FileStamp writeInPlace(const QString& path, const QByteArray& bytes)
                                     TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         throw Failure::fromLastError();
+    FileStamp stamp;
     try {
         writeWhole(file, bytes);
+        stamp = stampOfOpen(file);
     } catch (const Failure&) {
         CloseHandle(file);
         throw;
     }
     if (!CloseHandle(file))
         throw Failure::fromLastError();
-    return stampOf(path);
+    return stamp;
 }
 
 } // namespace
@@ -151,8 +165,10 @@ FileStamp replaceFileContent(const QString& path, const QByteArray& bytes)
             return writeInPlace(path, bytes);
         throw failure;
     }
+    FileStamp stamp;
     try {
         writeWhole(file, bytes);
+        stamp = stampOfOpen(file);
     } catch (const Failure&) {
         CloseHandle(file);
         DeleteFileW(native(temporary));
@@ -165,13 +181,13 @@ FileStamp replaceFileContent(const QString& path, const QByteArray& bytes)
         throw failure;
     }
     SetFileAttributesW(native(temporary), FILE_ATTRIBUTE_NORMAL);
-    if (!MoveFileExW(native(temporary), native(path),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const Failure failure = Failure::fromLastError();
+    try {
+        moveOver(temporary, path);
+    } catch (const Failure&) {
         DeleteFileW(native(temporary));
-        throw failure;
+        throw;
     }
-    return stampOf(path);
+    return stamp;
 }
 
 FileStamp createFileWithContent(const QString& path, const QByteArray& bytes)

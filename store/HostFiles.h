@@ -14,6 +14,11 @@ bool hardLink(const QString& from, const QString& to);
 /// needs asking (POSIX hosts; Windows writes them through with the move that made them).
 void syncFolder(const QString& folder);
 
+/// Moves the file from over to, replacing what stands there, written through to the disk. Another
+/// program holding to for a moment (a virus scanner, an indexer, a process just ending) is waited
+/// out for a short bound. Throws Failure with the host's words; to is then as it was.
+void moveOver(const QString& from, const QString& to);
+
 /// Makes the one folder path. Throws Failure with the host's words when it exists or its parent
 /// does not.
 void makeFolder(const QString& path);

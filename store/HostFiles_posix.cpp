@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,6 +26,12 @@ void syncFolder(const QString& folder)
     const Descriptor fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC));
     if (fd.get() >= 0)
         ::fsync(fd.get());
+}
+
+void moveOver(const QString& from, const QString& to)
+{
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        throw Failure::fromErrno(errno);
 }
 
 void makeFolder(const QString& path)

@@ -30,6 +30,29 @@ void syncFolder(const QString& folder)
     Q_UNUSED(folder);
 }
 
+void moveOver(const QString& from, const QString& to)
+{
+    // Half a second: a scanner reads a file just written in far less, and a save must not seem
+    // to hang on one that keeps the file.
+    constexpr int kTries = 50;
+    constexpr DWORD kPauseMs = 10;
+    const QString source = QDir::toNativeSeparators(from);
+    const QString target = QDir::toNativeSeparators(to);
+    for (int tries = 1;; ++tries) {
+        if (MoveFileExW(wide(source), wide(target),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return;
+        const DWORD error = GetLastError();
+        const bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
+                          error == ERROR_LOCK_VIOLATION;
+        if (!held || tries == kTries) {
+            SetLastError(error);
+            throw Failure::fromLastError();
+        }
+        Sleep(kPauseMs);
+    }
+}
+
 void makeFolder(const QString& path)
 {
     if (!CreateDirectoryW(wide(QDir::toNativeSeparators(path)), nullptr))

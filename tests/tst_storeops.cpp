@@ -14,7 +14,11 @@
 #include <QFileInfo>
 #include <QTest>
 
-#ifndef Q_OS_WIN
+#include <thread>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#else
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -193,6 +197,51 @@ private slots:
                     .contains("half of a character"));
         QCOMPARE(Catalogue::read(path), QByteArray("old\r\n"));
         QCOMPARE(QDir(c.root()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.Node"});
+    }
+
+    // On Windows a program that holds the entry open (a virus scanner, an indexer) keeps a save
+    // from replacing it: one that lets go soon is waited for; one that keeps it fails the save
+    // in the host's words, the old entry whole and nothing left beside it.
+    void aSaveWaitsOutAProgramHoldingTheEntry_data()
+    {
+        QTest::addColumn<int>("heldMs"); // -1: for the whole save
+        QTest::newRow("let go after 150 ms") << 150;
+        QTest::newRow("held throughout") << -1;
+    }
+    void aSaveWaitsOutAProgramHoldingTheEntry()
+    {
+#ifndef Q_OS_WIN
+        QSKIP("POSIX hosts replace a file whoever holds it open");
+#else
+        QFETCH(int, heldMs);
+        Catalogue c;
+        const QString path = c.put("a.Node", "old\r\n");
+        // Opened as a scanner does: reading, sharing no delete, so no move may replace it.
+        const HANDLE held = CreateFileW(reinterpret_cast<const wchar_t*>(
+                                            QDir::toNativeSeparators(path).utf16()),
+                                        GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        QVERIFY(held != INVALID_HANDLE_VALUE);
+        std::thread letGo;
+        if (heldMs >= 0) {
+            letGo = std::thread([held, heldMs] {
+                Sleep(DWORD(heldMs));
+                CloseHandle(held);
+            });
+        }
+        const QString failure =
+            failureOf([&] { writeEntryText(path, QStringLiteral("new"), TextEncoding::Utf8); });
+        if (heldMs >= 0) {
+            letGo.join();
+            QCOMPARE(failure, QStringLiteral("<no failure>"));
+            QCOMPARE(Catalogue::read(path), QByteArray("new\r\n"));
+        } else {
+            CloseHandle(held);
+            QVERIFY(failure != QStringLiteral("<no failure>"));
+            QCOMPARE(Catalogue::read(path), QByteArray("old\r\n"));
+        }
+        QCOMPARE(QDir(c.root()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.Node"});
+#endif
     }
 
     // A write that does not reach the file is reported by the write that hit it, whatever the
