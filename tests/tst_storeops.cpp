@@ -5,6 +5,7 @@
 #include "store/Failure.h"
 #include "store/FileWrite.h"
 #include "store/Listing.h"
+#include "tests/support/HostText.h"
 #include "tests/support/HostUser.h"
 #include "tests/support/Catalogue.h"
 #include "tests/support/WriteSizes.h"
@@ -30,6 +31,8 @@
 
 using namespace zorbelt;
 using zorbelt::test::Catalogue;
+using zorbelt::test::HostError;
+using zorbelt::test::hostText;
 using zorbelt::test::runAsRoot;
 
 namespace {
@@ -138,7 +141,7 @@ private slots:
     {
         Catalogue c;
         const QString path = c.put("Fruit.Node", "apple\r\npear\r\n");
-        QCOMPARE(failureOf([&] { createEntry(path); }), QStringLiteral("File exists"));
+        QCOMPARE(failureOf([&] { createEntry(path); }), hostText(HostError::FileExists));
         QCOMPARE(Catalogue::read(path), QByteArray("apple\r\npear\r\n"));
     }
 
@@ -147,17 +150,17 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QString>("description");
-        QTest::newRow("read missing file") << "read" << "none.Node" << "No such file or directory";
+        QTest::newRow("read missing file") << "read" << "none.Node" << hostText(HostError::FileNotFound);
         QTest::newRow("read a folder") << "read" << "Sub" << "Is a directory";
-        QTest::newRow("write into missing folder") << "write" << "Nope/a.Node" << "No such file or directory";
-        QTest::newRow("create in missing folder") << "create" << "Nope/a.Node" << "No such file or directory";
-        QTest::newRow("delete missing file") << "delete" << "none.Node" << "No such file or directory";
-        QTest::newRow("delete a folder") << "delete" << "Sub" << "Is a directory";
-        QTest::newRow("branch exists") << "mkdir" << "Sub" << "File exists";
-        QTest::newRow("branch parent missing") << "mkdir" << "Nope/Deeper" << "No such file or directory";
-        QTest::newRow("remove missing branch") << "rmdir" << "Nope" << "No such file or directory";
-        QTest::newRow("remove non-empty branch") << "rmdir" << "Full" << "Directory not empty";
-        QTest::newRow("remove a file as branch") << "rmdir" << "Full/keep.Node" << "Not a directory";
+        QTest::newRow("write into missing folder") << "write" << "Nope/a.Node" << hostText(HostError::PathNotFound);
+        QTest::newRow("create in missing folder") << "create" << "Nope/a.Node" << hostText(HostError::PathNotFound);
+        QTest::newRow("delete missing file") << "delete" << "none.Node" << hostText(HostError::FileNotFound);
+        QTest::newRow("delete a folder") << "delete" << "Sub" << hostText(HostError::IsAFolder);
+        QTest::newRow("branch exists") << "mkdir" << "Sub" << hostText(HostError::FolderExists);
+        QTest::newRow("branch parent missing") << "mkdir" << "Nope/Deeper" << hostText(HostError::PathNotFound);
+        QTest::newRow("remove missing branch") << "rmdir" << "Nope" << hostText(HostError::FileNotFound);
+        QTest::newRow("remove non-empty branch") << "rmdir" << "Full" << hostText(HostError::FolderNotEmpty);
+        QTest::newRow("remove a file as branch") << "rmdir" << "Full/keep.Node" << hostText(HostError::NotAFolder);
     }
     void failuresCarryTheHostText()
     {
@@ -430,6 +433,9 @@ private slots:
 
     void removeBranchSaysWhyItCannotLook()
     {
+#ifdef Q_OS_WIN
+        QSKIP("a folder's POSIX search bit: Windows has access lists instead");
+#endif
         Catalogue c;
         const QString locked = c.mkdir("Locked");
         const QString inner = c.mkdir("Locked/Inner");
