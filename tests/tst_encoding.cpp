@@ -84,7 +84,8 @@ private slots:
         QTest::newRow("text beginning with U+FEFF keeps it behind a mark")
             << QByteArray("\xC3\xA9\r\n") << QChar(0xFEFF) + QString("x") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx\r\n");
         QTest::newRow("pure ASCII takes the host's encoding")
-            << QByteArray("old\r\n") << QString::fromUtf16(u"\u00E9") << QByteArray("\xC3\xA9\r\n");
+            << QByteArray("old\r\n") << QString::fromUtf16(u"\u00E9")
+            << (kHostEncoding == TextEncoding::Utf8 ? QByteArray("\xC3\xA9\r\n") : QByteArray("\xE9\r\n"));
     }
     void editedEntryKeepsItsEncodingWhereItCan()
     {

@@ -2,9 +2,11 @@
 #include "links/LinkRefresh.h"
 #include "links/RegistryTarget.h"
 #include "links/RunCapture.h"
-#include "store/HostProcess.h"
 #include "links/TextLoader.h"
+#include "store/HostProcess.h"
+#include "store/Paths.h"
 #include "tests/support/Catalogue.h"
+#include "tests/support/HostText.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/Metatypes.h"
 
@@ -111,7 +113,10 @@ private slots:
         Refresher r;
         const QString file = r.c.put("f.txt", "f1\r\nf2\r\n");
         auto expand = [&](QString text) {
-            return text.replace("%P", r.c.program()).replace("%F", file);
+            // The program's paths are the host's: "\\" between the names on Windows.
+            return text.replace("%P/", r.c.program() + kSeparator)
+                .replace("%P", r.c.program())
+                .replace("%F", file);
         };
 
         LinkValue result{"old", {}};
@@ -136,7 +141,7 @@ private slots:
         QTest::addColumn<QString>("commandFailure"); // what the launcher says of the run
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("why"); // empty: no failure
-        QTest::newRow("file gone") << EntryKind::FileLink << "%P/none.txt" << "" << "" << "No such file or directory";
+        QTest::newRow("file gone") << EntryKind::FileLink << "%P/none.txt" << "" << "" << hostText(HostError::FileNotFound);
         QTest::newRow("setting missing") << EntryKind::RegistryLink << "{Shop}[Prices](Pear)" << "" << "" << "no such setting";
         QTest::newRow("target without delimiters") << EntryKind::RegistryLink << "Shop" << "" << "" << "has no part between";
         QTest::newRow("command failed, its words") << EntryKind::PortLink << "99999" << "bad port 99999" << "out1\r\nout2\r\n" << "bad port 99999";
@@ -168,19 +173,19 @@ private slots:
         const CommandLine dos = dosLinkCommand("echo a", "/p q");
         QCOMPARE(dos.form, CommandLine::Form::Shell);
         QCOMPARE(dos.subject, QStringLiteral("echo a"));
-        QCOMPARE(dos.capture, QStringLiteral("/p q/Temp.txt"));
+        QCOMPARE(dos.capture, "/p q" + kSeparator + "Temp.txt");
         const CommandLine port = portLinkCommand("80; rm x", QStringLiteral("/p q"));
         QCOMPARE(port.form, CommandLine::Form::PortCheck);
-        QCOMPARE(port.program, QStringLiteral("/p q/Kelvorn.exe"));
+        QCOMPARE(port.program, "/p q" + kSeparator + "Kelvorn.exe");
         QCOMPARE(port.subject, QStringLiteral("80; rm x"));
-        QCOMPARE(port.capture, QStringLiteral("/p q/Temp.txt"));
+        QCOMPARE(port.capture, "/p q" + kSeparator + "Temp.txt");
         // Installed, the tool and the captures each have a folder of their own.
         Places installed;
         installed.toolFolder = QStringLiteral("/usr/libexec/zorbelt");
         installed.captureFolder = QStringLiteral("/home/u/.local/share/Zorbelt");
         const CommandLine apart = portLinkCommand("80", installed);
-        QCOMPARE(apart.program, QStringLiteral("/usr/libexec/zorbelt/Kelvorn.exe"));
-        QCOMPARE(apart.capture, QStringLiteral("/home/u/.local/share/Zorbelt/Temp.txt"));
+        QCOMPARE(apart.program, "/usr/libexec/zorbelt" + kSeparator + "Kelvorn.exe");
+        QCOMPARE(apart.capture, "/home/u/.local/share/Zorbelt" + kSeparator + "Temp.txt");
     }
 
     void waitsUntilTheTaskIsFinished()

@@ -157,7 +157,7 @@ private slots:
 
     void databaseRootIsPlainConcatenation()
     {
-        QCOMPARE(databaseRoot(QStringLiteral("/a b")), QStringLiteral("/a b/Database"));
+        QCOMPARE(databaseRoot(QStringLiteral("/a b")), "/a b" + kSeparator + "Database");
     }
 };
 

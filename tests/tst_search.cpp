@@ -5,6 +5,7 @@
 #include "store/EntryReader.h"
 #include "tests/support/Catalogue.h"
 
+#include <QDir>
 #include <QTest>
 #include <QThread>
 
@@ -22,7 +23,8 @@ QStringList found(CatalogueSearch& search, const QString& root, const QString& t
     QStringList out;
     for (const SearchHit& hit : search.hits()) {
         const CatalogueEntry& e = search.entries()[hit.entry];
-        out.append(e.branch.mid(root.size()) + '/' + e.name + '|' + hit.line);
+        out.append(QDir::fromNativeSeparators(e.branch.mid(root.size())) + '/' + e.name + '|' +
+                   hit.line);
     }
     return out;
 }
@@ -68,7 +70,8 @@ private slots:
     {
         QStringList names;
         for (const CatalogueEntry& e : m_search.entries())
-            names.append(e.branch.mid(m_c->root().size()) + '/' + e.name + ' ' + kindCaption(e.kind));
+            names.append(QDir::fromNativeSeparators(e.branch.mid(m_c->root().size())) + '/' + e.name +
+                         ' ' + kindCaption(e.kind));
         QCOMPARE(names, (QStringList{"/Big.Node Value node", "/Clock.Link.DOS DOS link",
                                      "/Notes.Link.File File link", "/Shopping.Node Value node",
                                      "/Contacts/Anna.Node Value node",
