@@ -1,7 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/Names.h"
 
+#include <QStringList>
+
 namespace zorbelt {
+
+bool isSystemFolder(const QString& name)
+{
+    static const QStringList kSystemFolders = {
+        QStringLiteral("$RECYCLE.BIN"), QStringLiteral("System Volume Information"),
+        QStringLiteral("lost+found"),   QStringLiteral("@eaDir"),
+        QStringLiteral("#recycle"),     QStringLiteral("RECYCLER")};
+    return kSystemFolders.contains(name, Qt::CaseInsensitive);
+}
 
 QString baseName(const QString& name)
 {

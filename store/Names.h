@@ -13,6 +13,10 @@ inline bool isHiddenName(QStringView name)
     return name.startsWith(u'.');
 }
 
+/// Folders that drives, the operating systems and network boxes keep for themselves: a trash, a
+/// system's restore points, fsck's finds, a NAS's thumbnails. None is a branch of the catalogue.
+bool isSystemFolder(const QString& name);
+
 /// The part of name before its first "."; the whole name when it has none.
 QString baseName(const QString& name);
 

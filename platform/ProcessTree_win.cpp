@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The Windows half: a job object holds the run's processes.
 #include "platform/ProcessTree.h"
 
 #include <QProcess>
 
-#ifdef Q_OS_WIN
 #include <qt_windows.h>
 
 #include <memory>
-#else
-#include <csignal>
-#include <unistd.h>
-#endif
 
 namespace zorbelt::processTree {
-
-#ifdef Q_OS_WIN
 
 namespace {
 
@@ -71,23 +65,5 @@ void kill(QProcess* process)
         TerminateJobObject(job->handle, 1);
     process->kill();
 }
-
-#else
-
-void prepare(QProcess* process)
-{
-    process->setChildProcessModifier([] { ::setpgid(0, 0); });
-}
-
-void started(QProcess*) {}
-
-void kill(QProcess* process)
-{
-    if (process->processId() > 0)
-        ::kill(-pid_t(process->processId()), SIGKILL);
-    process->kill();
-}
-
-#endif
 
 } // namespace zorbelt::processTree
