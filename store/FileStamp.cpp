@@ -11,12 +11,6 @@
 
 #include <cerrno>
 
-#ifdef Q_OS_WIN
-#include <qt_windows.h>
-#else
-#include <sys/stat.h>
-#endif
-
 namespace zorbelt {
 
 namespace {
@@ -64,69 +58,6 @@ FileStamp withContent(FileStamp stamp, const QByteArray& bytes)
 {
     stamp.digest = contentDigest(bytes);
     stamp.seenNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
-    return stamp;
-}
-
-#ifdef Q_OS_WIN
-FileStamp stampFromHost(const _BY_HANDLE_FILE_INFORMATION& info)
-{
-    FileStamp stamp;
-    stamp.exists = true;
-    stamp.folder = info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
-    stamp.device = info.dwVolumeSerialNumber;
-    stamp.inode = (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
-    stamp.size = (qint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-    // Hundreds of nanoseconds since 1601, as nanoseconds since 1970.
-    const qint64 ticks =
-        (qint64(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime;
-    stamp.modifiedNs = (ticks - 116444736000000000LL) * 100;
-    return stamp;
-}
-#else
-FileStamp stampFromHost(const struct stat& info)
-{
-    FileStamp stamp;
-    stamp.exists = true;
-    stamp.folder = S_ISDIR(info.st_mode);
-    stamp.device = quint64(info.st_dev);
-    stamp.inode = quint64(info.st_ino);
-    stamp.size = qint64(info.st_size);
-    stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-    return stamp;
-}
-#endif
-
-FileStamp stampOf(const QString& path)
-{
-    FileStamp stamp;
-#ifdef Q_OS_WIN
-    // No access asked, only the attributes: a file another program holds open is still seen.
-    const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), 0,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        const DWORD error = GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
-            error == ERROR_INVALID_NAME)
-            return stamp;
-        throw Failure::fromLastError();
-    }
-    BY_HANDLE_FILE_INFORMATION info;
-    const bool told = GetFileInformationByHandle(handle, &info);
-    const Failure failure = told ? Failure(QString()) : Failure::fromLastError();
-    CloseHandle(handle);
-    if (!told)
-        throw failure;
-    stamp = stampFromHost(info);
-#else
-    struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return stamp;
-        throw Failure::fromErrno(errno);
-    }
-    stamp = stampFromHost(info);
-#endif
     return stamp;
 }
 
