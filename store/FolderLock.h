@@ -41,8 +41,12 @@ private:
         Busy,       ///< another holder has it
         Unlockable, ///< the file system keeps no locks
     };
+    /// What the host locks: false when there is nothing to lock (no such folder).
+    bool openFolder(const QString& folder);
     /// One attempt; on Windows it opens the lock file first, until that succeeds.
     Try tryOnce(const QString& folder);
+    /// What the host does once the lock is held.
+    void tookLock(const QString& folder);
 
 #ifdef Q_OS_WIN
     void* m_handle = nullptr;
