@@ -3,6 +3,8 @@
 // catalogue shared from another machine must not be able to start anything here.
 #include "links/ProgramFiles.h"
 
+#include "links/HostRuns.h"
+
 #include "links/Texts.h"
 #include "store/Failure.h"
 
@@ -12,11 +14,6 @@
 
 #include <array>
 
-#ifdef Q_OS_WIN
-#include <qt_windows.h>
-
-#include <shlwapi.h>
-#endif
 
 namespace zorbelt {
 
@@ -72,19 +69,6 @@ QString suffixOf(const QString& path)
     return QFileInfo(name).suffix().toLower();
 }
 
-#ifdef Q_OS_WIN
-// What this Windows runs by suffix besides the list: the suffixes of PATHEXT, and those its
-// shell calls dangerous.
-bool windowsRuns(const QString& suffix)
-{
-    const QString dotted = u'.' + suffix;
-    const QStringList runs =
-        qEnvironmentVariable("PATHEXT").toLower().split(u';', Qt::SkipEmptyParts);
-    if (runs.contains(dotted))
-        return true;
-    return AssocIsDangerous(reinterpret_cast<const wchar_t*>(dotted.utf16()));
-}
-#endif
 
 } // namespace
 
@@ -94,9 +78,7 @@ QString programKindOf(const QString& path)
     bool runs = false;
     for (const char* run : kRunSuffixes)
         runs = runs || suffix == QLatin1String(run);
-#ifdef Q_OS_WIN
-    runs = runs || (!suffix.isEmpty() && windowsRuns(suffix));
-#endif
+    runs = runs || (!suffix.isEmpty() && hostRuns(suffix));
     if (runs)
         return LinksText::tr("a file of the type .%1, which is run, not shown").arg(suffix);
     if (QString kind = byContent(path); !kind.isEmpty())

@@ -39,13 +39,7 @@ TaskId HostLauncher::launch(const CommandLine& command)
         // turn into a redirection of another channel, and the capture path never passes
         // through the shell.
         auto* process = new QProcess;
-#ifdef Q_OS_WIN
-        process->setProgram(QStringLiteral("cmd"));
-        process->setNativeArguments(QStringLiteral("/c ") + command.subject);
-#else
-        process->setProgram(QStringLiteral("/bin/sh"));
-        process->setArguments({QStringLiteral("-c"), command.subject});
-#endif
+        processTree::runInShell(process, command.subject);
         return start(process, command.capture);
     }
     case CommandLine::Form::PortCheck: {

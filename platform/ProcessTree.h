@@ -2,6 +2,7 @@
 #pragma once
 
 class QProcess;
+class QString;
 
 namespace zorbelt {
 
@@ -11,6 +12,9 @@ namespace zorbelt {
 /// opens for it on Windows: its output is captured, and a console would take the keyboard.
 namespace processTree {
 
+/// Sets process to run line in the host's shell (cmd.exe /c on Windows, /bin/sh -c elsewhere),
+/// the line passed as it is.
+void runInShell(QProcess* process, const QString& line);
 /// Before process->start().
 void prepare(QProcess* process);
 /// Right after process->start() succeeded.

@@ -9,6 +9,12 @@
 
 namespace zorbelt::processTree {
 
+void runInShell(QProcess* process, const QString& line)
+{
+    process->setProgram(QStringLiteral("/bin/sh"));
+    process->setArguments({QStringLiteral("-c"), line});
+}
+
 void prepare(QProcess* process)
 {
     process->setChildProcessModifier([] { ::setpgid(0, 0); });

@@ -10,6 +10,12 @@
 
 namespace zorbelt::processTree {
 
+void runInShell(QProcess* process, const QString& line)
+{
+    process->setProgram(QStringLiteral("cmd"));
+    process->setNativeArguments(QStringLiteral("/c ") + line);
+}
+
 namespace {
 
 const QString kJobName = QStringLiteral("zorbelt-job");
