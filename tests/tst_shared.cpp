@@ -26,6 +26,13 @@
 #include <optional>
 #include <thread>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 using namespace zorbelt;
 using namespace zorbelt::test;
 
@@ -622,8 +629,22 @@ private slots:
     {
         Catalogue c;
         const QString log = Catalogue::write(joinPath(c.temp(), "app.log"), "old\n");
-        QFile writer(log); // the program writing the log keeps it open
+        // The program writing the log keeps it open; on Windows, as a program whose logs are
+        // rotated does, sharing it for a rename.
+        QFile writer;
+#ifdef Q_OS_WIN
+        const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t*>(
+                                              QDir::toNativeSeparators(log).utf16()),
+                                          FILE_APPEND_DATA,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        QVERIFY(handle != INVALID_HANDLE_VALUE);
+        QVERIFY(writer.open(_open_osfhandle(intptr_t(handle), _O_APPEND), QIODevice::Append,
+                            QFileDevice::AutoCloseHandle));
+#else
+        writer.setFileName(log);
         QVERIFY(writer.open(QIODevice::Append));
+#endif
         DiskWatch watch;
         QSignalSpy changed(&watch, &DiskWatch::changed);
         watch.watch({}, {log});

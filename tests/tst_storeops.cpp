@@ -33,6 +33,15 @@ using namespace zorbelt;
 using zorbelt::test::Catalogue;
 using zorbelt::test::HostError;
 using zorbelt::test::hostText;
+using zorbelt::test::underWine;
+
+namespace {
+
+// Wine's collation ignores the flag that sorts digits by their value; Windows and Explorer heed
+// it.
+const char* const kWineNumbers = "Wine's collation sorts digits one by one (Windows' by value)";
+
+} // namespace
 using zorbelt::test::runAsRoot;
 
 namespace {
@@ -470,8 +479,14 @@ private slots:
     {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QStringList>("names");
+        // POSIX patterns heed letter case; Windows' wildcards, as Explorer's, do not.
+#ifdef Q_OS_WIN
+        QTest::newRow("value nodes, sorted, letter case ignored")
+            << "*.Node" << QStringList{"a.Node", "b.c.Node", "x.node", "z.Node"};
+#else
         QTest::newRow("value nodes, sorted, case-sensitive")
             << "*.Node" << QStringList{"a.Node", "b.c.Node", "z.Node"};
+#endif
         QTest::newRow("file links") << "*.Link.File" << QStringList{"n.Link.File"};
         QTest::newRow("branch pattern lists nothing") << "." << QStringList{};
         QTest::newRow("exact name") << "Kelvorn.exe" << QStringList{"Kelvorn.exe"};
@@ -485,6 +500,8 @@ private slots:
     {
         QFETCH(QString, pattern);
         QFETCH(QStringList, names);
+        if (underWine() && names.size() == 10)
+            QSKIP(kWineNumbers);
         Catalogue c;
         for (const char* name : {"z.Node", "a.Node", "b.c.Node", "x.node", ".hidden.Node",
                                  "n.Link.File", "Kelvorn.exe", "Node"})
@@ -510,6 +527,12 @@ private slots:
     void listsSortAsTheFileManagerDoes()
     {
         QFETCH(QStringList, sorted);
+        if (underWine() && sorted.contains("Day 2"))
+            QSKIP(kWineNumbers);
+#ifdef Q_OS_WIN
+        if (sorted.contains("notes"))
+            QSKIP("Windows' file systems hold one of the names that differ only in letter case");
+#endif
         Catalogue c;
         for (qsizetype i = sorted.size() - 1; i >= 0; --i) {
             c.put(sorted[i] + ".Node", "x\r\n");
@@ -531,8 +554,13 @@ private slots:
         for (const char* name : {"beta", "Alpha", ".hidden", "gamma/deeper"})
             c.mkdir(name);
         c.put("file.Node", "x\r\n");
+#ifdef Q_OS_WIN
+        // A link Qt makes on Windows is a shortcut, a file of its own.
+        QCOMPARE(listBranches(c.root()), (QStringList{"Alpha", "beta", "gamma"}));
+#else
         QVERIFY(QFile::link(joinPath(c.root(), "beta"), joinPath(c.root(), "link")));
         QCOMPARE(listBranches(c.root()), (QStringList{"Alpha", "beta", "gamma", "link"}));
+#endif
         QCOMPARE(listBranches(joinPath(c.root(), "gone")), QStringList{});
     }
 
@@ -555,27 +583,37 @@ private slots:
     {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<int>("entries");
-        QTest::newRow("every entry") << "*" << 5;
-        QTest::newRow("one kind") << "*.Node" << 3;
-        QTest::newRow("none of its kind") << "*.Link.Port" << 0;
+        QTest::addColumn<int>("linked"); // of them, links to entries
+        QTest::newRow("every entry") << "*" << 5 << 1;
+        QTest::newRow("one kind") << "*.Node" << 3 << 1;
+        QTest::newRow("none of its kind") << "*.Link.Port" << 0 << 0;
     }
     void oneReadingListsEntriesAndBranches()
     {
         QFETCH(QString, pattern);
         QFETCH(int, entries);
+        QFETCH(int, linked);
         Catalogue c;
         for (const char* name : {"beta", "Alpha", ".hidden", "gamma/deeper"})
             c.mkdir(name);
         for (const char* name : {"b.Node", "a.Link.File", ".secret.Node", "Ä.Node", "plain"})
             c.put(name, "x\r\n");
+        QStringList branches{"Alpha", "beta", "gamma", "to folder"};
+#ifdef Q_OS_WIN
+        // A link Qt makes on Windows is a shortcut, a file of its own: none is made.
+        entries -= linked;
+        branches.removeLast();
+#else
+        Q_UNUSED(linked);
         QVERIFY(QFile::link(joinPath(c.root(), "beta"), joinPath(c.root(), "to folder")));
         QVERIFY(QFile::link(joinPath(c.root(), "b.Node"), joinPath(c.root(), "to file.Node")));
         QVERIFY(QFile::link(joinPath(c.root(), "gone"), joinPath(c.root(), "dangling")));
+#endif
         const FolderListing listing = listFolder(c.root(), pattern);
         QCOMPARE(listing.entries, listEntries(c.root(), pattern));
         QCOMPARE(listing.branches, listBranches(c.root()));
         QCOMPARE(listing.entries.size(), entries);
-        QCOMPARE(listing.branches, (QStringList{"Alpha", "beta", "gamma", "to folder"}));
+        QCOMPARE(listing.branches, branches);
         QCOMPARE(listFolder(joinPath(c.root(), "gone")).entries, QStringList{});
     }
 
