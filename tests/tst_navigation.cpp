@@ -2,8 +2,10 @@
 #include "links/TextLoader.h"
 #include "store/Listing.h"
 #include "tests/support/BrowserFixture.h"
+#include "tests/support/HostText.h"
 #include "tests/support/Metatypes.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace zorbelt;
@@ -43,8 +45,10 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QStringList, names);
         BrowserFixture f;
+        // The branch tree gives the host's paths: "\\" between the names on Windows.
         const auto expand = [&](QString text) {
-            return text.replace("%R", f.catalogue.root()).replace("%P", f.catalogue.program());
+            return QDir::toNativeSeparators(
+                text.replace("%R", f.catalogue.root()).replace("%P", f.catalogue.program()));
         };
         f.catalogue.put("top.Node", "1\r\n");
         f.catalogue.put("Fruit/Red/cherry.Node", "1\r\n");
@@ -238,7 +242,7 @@ private slots:
         f.browser.openEntry();
         QCOMPARE(f.view.failures.size(), 1);
         QCOMPARE(f.view.failures.first().title, QStringLiteral("Can't open node!"));
-        QCOMPARE(f.view.failures.first().description, QStringLiteral("No such file or directory"));
+        QCOMPARE(f.view.failures.first().description, hostText(HostError::FileNotFound));
         QVERIFY(f.shownValue().isEmpty());
         QVERIFY(f.state().yValueText.isEmpty());
     }
