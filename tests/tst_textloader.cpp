@@ -268,6 +268,9 @@ private slots:
 
     void endlessDeviceEndsWithItsNote()
     {
+#ifdef Q_OS_WIN
+        QSKIP("/dev/zero is a POSIX device; Windows has none that reads endlessly");
+#endif
         // One endless line: the time test still runs between bounded reads.
         Loader l;
         l.clock.step = 0.01;
