@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Host.h"
+#include "tests/support/HostText.h"
 #include "tests/support/Catalogue.h"
 #include "tests/support/FailureReport.h"
 #include "tests/support/Metatypes.h"
@@ -871,7 +872,7 @@ private slots:
         QTest::keyClicks(control<QLineEdit>("FN"), "gone.Node");
         click("Remove");
         QCOMPARE(title, QStringLiteral("Can't remove!"));
-        QCOMPARE(text, QStringLiteral("No such file or directory"));
+        QCOMPARE(text, hostText(HostError::FileNotFound));
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(buttons.size(), 1);
     }
@@ -1011,7 +1012,7 @@ private slots:
         click("Remove");
         QCOMPARE(m_reports.size(), 1);
         QCOMPARE(m_reports.first().title, QStringLiteral("Can't remove!"));
-        QCOMPARE(m_reports.first().description, QStringLiteral("No such file or directory"));
+        QCOMPARE(m_reports.first().description, hostText(HostError::FileNotFound));
         QCOMPARE(control<QLineEdit>("FN")->text(), QStringLiteral("gone.Node"));
     }
 };

@@ -2,6 +2,7 @@
 // The real window, used as people use it: the caption says which entry the boxes hold, a slip
 // on a key is taken back with Ctrl+Z, the questions are real boxes with Cancel the default, and a
 // failed refresh says why in the view.
+#include "tests/support/HostText.h"
 #include "tests/support/Catalogue.h"
 #include "tests/support/WindowDriver.h"
 #include "tests/support/WindowTest.h"
@@ -176,7 +177,7 @@ private slots:
             box->button(QMessageBox::Ok)->click();
         });
         click("Remove");
-        QCOMPARE(seen.text, QStringLiteral("No such file or directory"));
+        QCOMPARE(seen.text, hostText(HostError::FileNotFound));
         QCOMPARE(informative, QStringLiteral("Contacts/gone.Node"));
     }
 
@@ -188,7 +189,7 @@ private slots:
         openEntry("Gone.Link.File");
         auto* view = control<LinkView>("xValue");
         QVERIFY(view->isVisible());
-        QCOMPARE(view->note(), QStringLiteral("No such file or directory"));
+        QCOMPARE(view->note(), hostText(HostError::FileNotFound));
         QCOMPARE(shownValueText(m_window.get()), QString());
         view->setFocus();
         QTest::keySequence(view, QKeySequence::SelectAll);

@@ -6,10 +6,6 @@
 
 #include <QString>
 
-#ifdef Q_OS_WIN
-#include <qt_windows.h>
-#endif
-
 namespace zorbelt::test {
 
 enum class HostError {
@@ -25,17 +21,19 @@ enum class HostError {
 inline QString hostText(HostError error)
 {
 #ifdef Q_OS_WIN
-    DWORD code = ERROR_FILE_NOT_FOUND;
+    // Windows' error codes (winerror.h), named here: its header's macros would rename the
+    // tests' own classes (FindWindow).
+    int code = 2; // ERROR_FILE_NOT_FOUND
     switch (error) {
-    case HostError::FileNotFound: code = ERROR_FILE_NOT_FOUND; break;
-    case HostError::PathNotFound: code = ERROR_PATH_NOT_FOUND; break;
-    case HostError::FileExists: code = ERROR_FILE_EXISTS; break;
-    case HostError::FolderExists: code = ERROR_ALREADY_EXISTS; break;
-    case HostError::FolderNotEmpty: code = ERROR_DIR_NOT_EMPTY; break;
-    case HostError::IsAFolder: code = ERROR_ACCESS_DENIED; break;
-    case HostError::NotAFolder: code = ERROR_DIRECTORY; break;
+    case HostError::FileNotFound: code = 2; break;    // ERROR_FILE_NOT_FOUND
+    case HostError::PathNotFound: code = 3; break;    // ERROR_PATH_NOT_FOUND
+    case HostError::FileExists: code = 80; break;     // ERROR_FILE_EXISTS
+    case HostError::FolderExists: code = 183; break;  // ERROR_ALREADY_EXISTS
+    case HostError::FolderNotEmpty: code = 145; break; // ERROR_DIR_NOT_EMPTY
+    case HostError::IsAFolder: code = 5; break;       // ERROR_ACCESS_DENIED
+    case HostError::NotAFolder: code = 267; break;    // ERROR_DIRECTORY
     }
-    return qt_error_string(int(code)).trimmed();
+    return qt_error_string(code).trimmed();
 #else
     switch (error) {
     case HostError::FileNotFound:

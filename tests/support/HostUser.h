@@ -6,7 +6,7 @@
 #include <QString>
 
 #ifdef Q_OS_WIN
-#include <qt_windows.h>
+#include <QLibrary>
 #else
 #include <unistd.h>
 #endif
@@ -38,8 +38,7 @@ inline QString userNumber()
 inline bool underWine()
 {
 #ifdef Q_OS_WIN
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+    return QLibrary::resolve(QStringLiteral("ntdll"), "wine_get_version") != nullptr;
 #else
     return false;
 #endif
