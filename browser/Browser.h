@@ -161,6 +161,7 @@ private:
     void openEntryAt(const QString& path) override;
     void removeEntry();
     void removeCurrentBranch();
+    void removeFolder(const QString& path) override;
     /// A save's question of where to write, when the text came from another branch: the folder
     /// to write in, or nothing for Cancel. replace says the user agreed to replace an entry here.
     std::optional<QString> saveFolder(bool& replace);

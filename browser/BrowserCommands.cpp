@@ -135,12 +135,18 @@ void Browser::removeEntry()
                          : QString());
 }
 
+void Browser::removeFolder(const QString& path)
+{
+    m_view.releaseFolder(path);
+    removeBranch(path);
+}
+
 void Browser::removeCurrentBranch()
 {
     if (isDeeperThanRoot(m_state.dirPath, m_root)) {
         const QString path = m_state.dirPath;
         try {
-            removeBranch(path);
+            removeFolder(path);
         } catch (const Failure& failure) {
             m_questions.reportFailure(withLeftovers(failure, path),
                                       Titles::cantRemove(), placeOf(path));

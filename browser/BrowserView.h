@@ -71,6 +71,9 @@ public:
     virtual void showField(Field field) = 0;
     /// Put the name box's caret where BrowserState::fnCaret says.
     virtual void placeCaret() = 0;
+    /// Lets go of whatever of the view's holds folder open (a watch), before the folder is
+    /// removed: Windows removes no folder a handle holds open, and keeps it until the last goes.
+    virtual void releaseFolder(const QString& folder) { Q_UNUSED(folder); }
 };
 
 /// @brief How the browser asks the user, tells of a failure, and waits on someone else: the

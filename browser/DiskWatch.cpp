@@ -51,6 +51,14 @@ void DiskWatch::watch(const QStringList& folders, const QStringList& files)
     replace(files, m_watcher.files());
 }
 
+void DiskWatch::release(const QString& folder)
+{
+    // Under Wine a watch on a folder above holds it too: every watch goes until the next
+    // watch(), which the window sets again once the command is done.
+    Q_UNUSED(folder);
+    watch({}, {});
+}
+
 void DiskWatch::replace(const QStringList& wanted, const QStringList& watched)
 {
     const QSet<QString> keep(wanted.begin(), wanted.end());

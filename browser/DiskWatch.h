@@ -27,6 +27,8 @@ public:
     /// Watches exactly these folders and files from now on. Paths already watched stay watched
     /// (a file replaced by a rename is watched again under its name).
     void watch(const QStringList& folders, const QStringList& files);
+    /// Lets go of folder, about to be removed, at once: of every watch, until the next watch().
+    void release(const QString& folder);
     /// Holds changed() back until resume(); changes meanwhile are kept and reported then.
     void pause() { m_paused = true; }
     void resume();

@@ -129,7 +129,7 @@ bool Undo::undoOne(Step& step)
     case Step::Action::EntryUpdated:
         return writeBack(step, step.before, Titles::undo());
     case Step::Action::BranchMade:
-        removeBranch(step.path);
+        m_site.removeFolder(step.path);
         m_site.showWhere(step, false);
         return true;
     case Step::Action::BranchRemoved:
@@ -154,7 +154,7 @@ bool Undo::redoOne(Step& step, const QString& title)
         m_site.showWhere(step, true);
         return true;
     case Step::Action::BranchRemoved:
-        removeBranch(step.path);
+        m_site.removeFolder(step.path);
         m_site.showWhere(step, false);
         return true;
     }

@@ -25,6 +25,8 @@ public:
     /// Shows where a step acted: its branch, its kind, its entry chosen (when it stands).
     virtual void showWhere(const Step& step, bool stands) = 0;
     virtual void openEntryAt(const QString& path) = 0;
+    /// Removes the empty branch at path, nothing holding it open.
+    virtual void removeFolder(const QString& path) = 0;
     virtual std::unique_ptr<FolderLock> lockForSave(const QString& path, const QString& title) = 0;
     /// Where a save keeps what it replaces.
     virtual EntryHistory& history() = 0;

@@ -30,12 +30,13 @@ void syncFolder(const QString& folder)
     Q_UNUSED(folder);
 }
 
+// Half a second: a scanner reads a file just written in far less, and a save must not seem to
+// hang on one that keeps the file.
+constexpr int kTries = 50;
+constexpr DWORD kPauseMs = 10;
+
 void moveOver(const QString& from, const QString& to)
 {
-    // Half a second: a scanner reads a file just written in far less, and a save must not seem
-    // to hang on one that keeps the file.
-    constexpr int kTries = 50;
-    constexpr DWORD kPauseMs = 10;
     const QString source = QDir::toNativeSeparators(from);
     const QString target = QDir::toNativeSeparators(to);
     for (int tries = 1;; ++tries) {

@@ -412,6 +412,11 @@ void Window::paintEvent(QPaintEvent* event)
     m_value->applyFontSoon();
 }
 
+void Window::releaseFolder(const QString& folder)
+{
+    m_watch->release(folder);
+}
+
 void Window::placeCaret()
 {
     m_fn->setCursorPosition(m_browser->state().fnCaret);

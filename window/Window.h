@@ -63,6 +63,7 @@ public:
     // BrowserView
     void showField(Field field) override;
     void placeCaret() override;
+    void releaseFolder(const QString& folder) override;
     // BrowserQuestions: passed on to the answers, a wait beside the window counted so that
     // closing meanwhile waits for its end.
     void reportFailure(const QString& description, const QString& title,
