@@ -596,7 +596,13 @@ private slots:
         QCOMPARE(m_window->browser().state().dirPath, entry("Contacts"));
         QCOMPARE(dir->path(), entry("Contacts"));
         QVERIFY(indexOf(control<QListView>("File"), "Anna.Node").isValid());
-        open(keys ? "/" : "my prog", Qt::Key_Home);
+        // The list's top is the host's root: "/", or the catalogue's drive on Windows ("C:").
+#ifdef Q_OS_WIN
+        const QString top = m_catalogue->root().left(2);
+#else
+        const QString top = QStringLiteral("/");
+#endif
+        open(keys ? top : "my prog", Qt::Key_Home);
         QCOMPARE(dir->path(), m_catalogue->root());
         QVERIFY(indexOf(control<QListView>("File"), "Shopping.Node").isValid());
     }
