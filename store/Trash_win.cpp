@@ -123,8 +123,6 @@ public:
                                                SHCONTF_INCLUDEHIDDEN,
                                   &items) != S_OK)
             return found;
-        const QString name = QFileInfo(original).fileName();
-        const QString folder = QFileInfo(original).path();
         PITEMID_CHILD id = nullptr;
         while (items->Next(1, &id, nullptr) == S_OK) {
             BinItem item{std::unique_ptr<ITEMID_CHILD, FreeId>(id), nameOf(id, SHGDN_FORPARSING),
@@ -133,9 +131,8 @@ public:
             // Under Wine the bin keeps no $I file: its columns say where the file stood.
             if (item.original.isEmpty())
                 item.original = detail(id, OriginalColumn) + u'\\' + nameOf(id, SHGDN_INFOLDER);
-            if (item.original.compare(original, Qt::CaseInsensitive) == 0 ||
-                (item.original.startsWith(folder + u'\\', Qt::CaseInsensitive) &&
-                 nameOf(id, SHGDN_INFOLDER).compare(name, Qt::CaseInsensitive) == 0))
+            // Windows' names ignore letter case.
+            if (item.original.compare(original, Qt::CaseInsensitive) == 0)
                 found.push_back(std::move(item));
         }
         return found;
