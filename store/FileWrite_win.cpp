@@ -84,6 +84,8 @@ FileStamp replaceFileContent(const QString& path, const QByteArray& bytes)
     if (QFileInfo(path).isDir())
         throw Failure::fromErrno(EISDIR);
     const QString folder = folderOf(path);
+    // What a killed save left here goes first, as on POSIX hosts: nothing else ever would.
+    clearSaveLeftovers(folder);
     QString temporary;
     HANDLE file = INVALID_HANDLE_VALUE;
     for (;;) {
