@@ -388,7 +388,7 @@ private slots:
             QTest::qSleep(int(random.bounded(1, 15)));
             saver.kill();
             QVERIFY(saver.waitForFinished(10000));
-            done += saver.readAllStandardOutput().count("saved\n");
+            done += saver.readAllStandardOutput().count("saved");
             const QByteArray content = Catalogue::read(path);
             QVERIFY(content == a || content == b);
         }

@@ -7,6 +7,7 @@
 // Usage: crash_saver PATH SIZE [COUNT [ROOT]]   (COUNT -1: until killed)
 #include "store/EntryFile.h"
 #include "store/EntryHistory.h"
+#include "store/Failure.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,9 +16,28 @@
 #include <cstdio>
 #include <optional>
 
+namespace {
+
+int saveOverAndOver(int argc, char** argv);
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // A save that fails says why, for the test that started it to show.
+    try {
+        return saveOverAndOver(argc, argv);
+    } catch (const zorbelt::Failure& failure) {
+        std::fprintf(stderr, "%s\n", qPrintable(failure.description()));
+        return 1;
+    }
+}
+
+namespace {
+
+int saveOverAndOver(int argc, char** argv)
+{
     if (argc < 3 || argc > 5)
         return 2;
     const long count = argc >= 4 ? QByteArray(argv[3]).toLong() : -1;
@@ -35,10 +55,14 @@ int main(int argc, char** argv)
         return 0;
     }
     zorbelt::EntryHistory history(QString::fromLocal8Bit(argv[4]));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 1;
-    QByteArray seenBytes = file.readAll();
+    // Read and closed: on Windows a file held open cannot be replaced.
+    QByteArray seenBytes;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        seenBytes = file.readAll();
+    }
     zorbelt::FileStamp seen = zorbelt::withContent(zorbelt::stampOf(path), seenBytes);
     const int first = seenBytes.startsWith('a') ? 1 : 0;
     for (long i = 0; count < 0 || i < count; ++i) {
@@ -52,3 +76,5 @@ int main(int argc, char** argv)
     }
     return 0;
 }
+
+} // namespace
