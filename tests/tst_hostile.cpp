@@ -7,6 +7,7 @@
 #include "tests/support/UrlRecorder.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -88,7 +89,8 @@ private slots:
         const QString path = joinPath(r.catalogue.program(), target);
         QCOMPARE(r.refresh(EntryKind::FileLink, path, true), usingAssociatedProgram());
         QCOMPARE(m_urls.opened.size(), 1);
-        QCOMPARE(m_urls.opened.first().toLocalFile(), path);
+        // A URL's path has "/" between the names; the program's paths are the host's.
+        QCOMPARE(QDir::toNativeSeparators(m_urls.opened.first().toLocalFile()), path);
         QVERIFY(!r.injected());
     }
     void hostileStartPathRunsNothingElse_data() { hostileTargets_data(); }
@@ -162,11 +164,12 @@ private slots:
         QVERIFY(large.open(QIODevice::WriteOnly));
         QByteArray chunk;
         int count = 0;
-        while (large.size() + chunk.size() < (qint64(80) << 20)) {
+        qint64 written = 0; // counted here: asking the file its size per line is a system call
+        while (written + chunk.size() < (qint64(80) << 20)) {
             chunk += lineText(count) + (count % 3 == 0 ? "\r\n" : count % 3 == 1 ? "\n" : "\r");
             ++count;
             if (chunk.size() > (1 << 20)) {
-                large.write(chunk);
+                written += large.write(chunk);
                 chunk.clear();
             }
         }
