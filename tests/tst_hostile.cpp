@@ -220,13 +220,14 @@ private slots:
         for (char& b : bytes)
             b = char(random.bounded(256));
         const QString binary = f.catalogue.put("bin.Node", bytes);
-        f.catalogue.put("nul.Node", QByteArray("a\0b\r\n\0\r\n", 8));
+        // Not "nul.Node": on Windows that is the null device, whatever the suffix.
+        f.catalogue.put("zeros.Node", QByteArray("a\0b\r\n\0\r\n", 8));
         f.catalogue.put("bin.Link.File", binary.toLocal8Bit() + "\r\n");
         QVERIFY(f.browser.startUp());
         f.browser.selectEntry("bin.Node");
         f.browser.openEntry();
         QVERIFY(!f.state().xValueText.isEmpty());
-        f.browser.selectEntry("nul.Node");
+        f.browser.selectEntry("zeros.Node");
         f.browser.openEntry();
         QCOMPARE(f.state().xValueText, QString::fromLatin1("a\0b\r\n\0\r\n", 8));
         f.browser.selectKind(EntryKind::FileLink);
