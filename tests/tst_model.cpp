@@ -51,7 +51,8 @@ const QStringList kLines = {"apple", "Smith, John", "  lead", "trail  ", "\"q\""
 
 bool leavesTheBranch(const QString& name)
 {
-    return name == u'.' || name == QLatin1String("..") || name.contains(u'/');
+    return name == u'.' || name == QLatin1String("..") || name.contains(u'/') ||
+           name.contains(kSeparator);
 }
 
 // A name USB sticks and Windows cannot hold, which no command makes.
@@ -144,7 +145,12 @@ private:
         }
         return false;
     }
-    QString key(const QString& path) const { return path.mid(m_f.catalogue.temp().size()); }
+    // The model's keys have "/" between the names, as the snapshot's; the browser's paths are
+    // the host's.
+    QString key(const QString& path) const
+    {
+        return QDir::fromNativeSeparators(path.mid(m_f.catalogue.temp().size()));
+    }
     template <typename T>
     const T& pick(const QList<T>& list) { return list[m_random.bounded(int(list.size()))]; }
 
