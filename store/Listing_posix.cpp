@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The POSIX half: one readdir walk, fnmatch's patterns.
-#include "store/Listing.h"
+#include "store/ListingHost.h"
 
 #include "store/ConflictCopy.h"
-#include "store/NameOrder.h"
 #include "store/Names.h"
 
 #include <QFile>
@@ -113,33 +112,17 @@ QStringList readFolder(const QString& folder, const NameMatch* entries, QStringL
         }
     }
     closedir(dir);
-    if (branches)
-        sortNames(*branches);
-    sortNames(names);
     return names;
 }
 
 } // namespace
 
-QStringList listEntries(const QString& folder, const QString& pattern)
+QStringList readHostFolder(const QString& folder, const QString* pattern, QStringList* branches)
 {
-    const NameMatch matches(pattern);
-    return readFolder(folder, &matches, nullptr);
-}
-
-QStringList listBranches(const QString& folder)
-{
-    QStringList names;
-    readFolder(folder, nullptr, &names);
-    return names;
-}
-
-FolderListing listFolder(const QString& folder, const QString& pattern)
-{
-    const NameMatch matches(pattern);
-    FolderListing listing;
-    listing.entries = readFolder(folder, &matches, &listing.branches);
-    return listing;
+    if (!pattern)
+        return readFolder(folder, nullptr, branches);
+    const NameMatch matches(*pattern);
+    return readFolder(folder, &matches, branches);
 }
 
 } // namespace zorbelt

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows half: one FindFirstFileEx walk, the host's wildcard rules.
-#include "store/Listing.h"
+#include "store/ListingHost.h"
 
 #include "store/ConflictCopy.h"
-#include "store/NameOrder.h"
 #include "store/Names.h"
 
 #include <QDir>
@@ -66,33 +65,17 @@ QStringList readFolder(const QString& folder, const NameMatch* entries, QStringL
         }
     } while (FindNextFileW(search, &found));
     FindClose(search);
-    if (branches)
-        sortNames(*branches);
-    sortNames(names);
     return names;
 }
 
 } // namespace
 
-QStringList listEntries(const QString& folder, const QString& pattern)
+QStringList readHostFolder(const QString& folder, const QString* pattern, QStringList* branches)
 {
-    const NameMatch matches(pattern);
-    return readFolder(folder, &matches, nullptr);
-}
-
-QStringList listBranches(const QString& folder)
-{
-    QStringList names;
-    readFolder(folder, nullptr, &names);
-    return names;
-}
-
-FolderListing listFolder(const QString& folder, const QString& pattern)
-{
-    const NameMatch matches(pattern);
-    FolderListing listing;
-    listing.entries = readFolder(folder, &matches, &listing.branches);
-    return listing;
+    if (!pattern)
+        return readFolder(folder, nullptr, branches);
+    const NameMatch matches(*pattern);
+    return readFolder(folder, &matches, branches);
 }
 
 } // namespace zorbelt
