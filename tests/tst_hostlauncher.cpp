@@ -22,6 +22,10 @@
 #include <QTest>
 #include <QUrl>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 using namespace zorbelt;
 using namespace zorbelt::test;
 
@@ -34,6 +38,73 @@ void waitFor(HostLauncher& launcher, TaskId task)
     while (!launcher.taskFinished(task))
         QVERIFY2(timer.elapsed() < 20000, "the task never finished");
 }
+
+#ifdef Q_OS_WIN
+const QString kExeSuffix = QStringLiteral(".exe");
+#else
+const QString kExeSuffix;
+#endif
+
+// Runs a test's commands in a folder of its catalogue and leaves it before the catalogue goes:
+// Windows removes no folder a process stands in.
+class CurrentFolder
+{
+public:
+    explicit CurrentFolder(const QString& path) { QDir::setCurrent(path); }
+    ~CurrentFolder() { QDir::setCurrent(QDir::tempPath()); }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+};
+
+// The stand-in port-check tool, which prints the words it was given, put where the program looks.
+QString putArgsTool(const QString& program)
+{
+    const QString tool = joinPath(program, "Kelvorn.exe");
+    QFile::remove(tool);
+    if (!QFile::copy(QCoreApplication::applicationDirPath() + "/args_tool" + kExeSuffix, tool))
+        return QString();
+    QFile::setPermissions(tool, QFile::permissions(tool) | QFile::ExeOwner);
+    return tool;
+}
+
+/// Keeps other writers out of a file while it lives: on POSIX hosts by its modes (or, for root,
+/// the immutable flag), on Windows by an open handle that shares no writing, as an editor's does.
+class WriteRefused
+{
+public:
+    explicit WriteRefused(const QString& path)
+    {
+#ifdef Q_OS_WIN
+        m_handle = CreateFileW(
+            reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
+            GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        m_set = m_handle != INVALID_HANDLE_VALUE;
+#else
+        if (runAsRoot()) {
+            m_immutable = std::make_unique<Immutable>(path);
+            m_set = m_immutable->set();
+        } else {
+            m_set = QFile::setPermissions(path, QFile::ReadOwner);
+        }
+#endif
+    }
+    ~WriteRefused()
+    {
+#ifdef Q_OS_WIN
+        if (m_set)
+            CloseHandle(m_handle);
+#endif
+    }
+    bool set() const { return m_set; }
+
+private:
+    bool m_set = false;
+#ifdef Q_OS_WIN
+    HANDLE m_handle = INVALID_HANDLE_VALUE;
+#else
+    std::unique_ptr<Immutable> m_immutable;
+#endif
+};
 
 } // namespace
 
@@ -59,11 +130,20 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("value");
+#ifdef Q_OS_WIN
+        // cmd.exe's own syntax: "&" runs a second command, "%...%" expands a variable.
+        QTest::newRow("space") << "my prog" << "echo one& echo two" << "one\r\ntwo\r\n";
+        QTest::newRow("quote, ampersand and variable") << "it's & copy nul INJECTED & %OS% ^"
+                                                       << "echo one& echo two" << "one\r\ntwo\r\n";
+        QTest::newRow("command ending in a digit") << "prog" << "echo 2" << "2\r\n";
+        QTest::newRow("sequence") << "prog" << "(echo a)& (echo b)" << "a\r\nb\r\n";
+#else
         QTest::newRow("space") << "my prog" << "printf 'one\\ntwo\\n'" << "one\r\ntwo\r\n";
         QTest::newRow("quote and substitution") << "it's $(touch INJECTED) `touch INJECTED`"
                                                 << "printf 'one\\ntwo\\n'" << "one\r\ntwo\r\n";
         QTest::newRow("command ending in a digit") << "prog" << "echo 2" << "2\r\n";
         QTest::newRow("sequence") << "prog" << "echo a; echo b" << "a\r\nb\r\n";
+#endif
     }
     void dosLinkOutputReachesTheCaptureFile()
     {
@@ -73,7 +153,7 @@ private slots:
         Catalogue c(folder);
         Host host(c.program());
         LinkServices services = host.services();
-        QDir::setCurrent(c.temp());
+        const CurrentFolder here(c.temp());
         LinkValue result;
         resolveLink({EntryKind::EXELink, target, false}, result, services);
         QCOMPARE(result.toText(), value);
@@ -102,10 +182,17 @@ private slots:
     {
         Catalogue c;
         HostLauncher launcher;
-        const TaskId task = launcher.launch(
-            dosLinkCommand("sleep 0.3; echo late", c.program()));
+#ifdef Q_OS_WIN
+        // A second's wait in cmd.exe: ping waits a second between its two tries.
+        const QString command = "ping -n 2 127.0.0.1 >nul& echo late";
+        const QByteArray late = "late\r\n";
+#else
+        const QString command = "sleep 0.3; echo late";
+        const QByteArray late = "late\n";
+#endif
+        const TaskId task = launcher.launch(dosLinkCommand(command, c.program()));
         waitFor(launcher, task);
-        QCOMPARE(Catalogue::read(captureFile(c.program())), QByteArray("late\n"));
+        QCOMPARE(Catalogue::read(captureFile(c.program())), late);
     }
 
     // A command that could not start is a failed launch, and its refresh shows nothing: never
@@ -119,7 +206,7 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("shown");
         QTest::newRow("dos link, Temp.txt refused") << EntryKind::EXELink << "capture" << "new\r\n";
-        QTest::newRow("port link, Temp.txt refused") << EntryKind::PortLink << "capture" << "new\r\n";
+        QTest::newRow("port link, Temp.txt refused") << EntryKind::PortLink << "capture" << "[80]\r\n";
         QTest::newRow("port link, no tool") << EntryKind::PortLink << "tool" << "";
     }
     void commandThatCannotStartShowsNoOldOutput()
@@ -128,20 +215,14 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, shown);
         Catalogue c;
-        if (fault != "tool") {
-            const QString tool = Catalogue::write(joinPath(c.program(), "Kelvorn.exe"), "#!/bin/sh\necho new\n");
-            QFile::setPermissions(tool, QFile::permissions(tool) | QFile::ExeOwner);
-        }
+        if (fault != "tool")
+            QVERIFY(!putArgsTool(c.program()).isEmpty());
         const QString capture = Catalogue::write(captureFile(c.program()), "old output\n");
-        std::unique_ptr<Immutable> immutable;
+        std::unique_ptr<WriteRefused> refused;
         if (fault == "capture") {
-            if (runAsRoot()) {
-                immutable = std::make_unique<Immutable>(capture);
-                if (!immutable->set())
-                    QSKIP("chattr +i is not available on this file system");
-            } else {
-                QFile::setPermissions(capture, QFile::ReadOwner);
-            }
+            refused = std::make_unique<WriteRefused>(capture);
+            if (!refused->set())
+                QSKIP("chattr +i is not available on this file system");
         }
         Host host(c.program());
         LinkServices services = host.services();
@@ -153,6 +234,7 @@ private slots:
         resolveLink({kind, kind == EntryKind::EXELink ? "echo new" : "80", false}, value, services);
         QCOMPARE(value.toText(), shown);
         QVERIFY(launcher.taskFinished(12345)); // a task never launched is finished
+        value = LinkValue{}; // Windows removes a file still open only once it is closed
         // No run's own capture is left behind, whatever became of Temp.txt.
         QCOMPARE(QDir(c.program()).entryList(QDir::Files | QDir::Hidden).filter(".running"),
                  QStringList());
@@ -165,11 +247,21 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("why");
+#ifdef Q_OS_WIN
+        QTest::newRow("error output") << "echo partial& echo no such host>&2& exit 2" << "partial\r\n" << "no such host";
+        QTest::newRow("silent failure") << "exit 4" << "" << "The command ended with exit status 4.";
+        QTest::newRow("success with warnings") << "echo fine& echo warn>&2" << "fine\r\n" << "";
+        // Only the end of endless error output is kept, and the command is never stalled by it
+        // (70 KB, more than a pipe holds).
+        QTest::newRow("much error output")
+            << "(for /l %i in (1,1,5000) do @echo error output>&2)& echo last>&2& exit 1" << "" << "last";
+#else
         QTest::newRow("error output") << "echo partial; echo 'no such host' >&2; exit 2" << "partial\r\n" << "no such host";
         QTest::newRow("silent failure") << "exit 4" << "" << "The command ended with exit status 4.";
         QTest::newRow("success with warnings") << "echo fine; echo warn >&2" << "fine\r\n" << "";
         // Only the end of endless error output is kept, and the command is never stalled by it.
         QTest::newRow("much error output") << "yes err | head -c 1000000 >&2; echo last >&2; exit 1" << "" << "last";
+#endif
     }
     void failedCommandSaysWhy()
     {
@@ -177,7 +269,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, why);
         Catalogue c;
-        QDir::setCurrent(c.program()); // the shell's own complaint of a gone folder is no reason
+        const CurrentFolder here(c.program()); // the shell's own complaint of a gone folder is no reason
         Host host(c.program());
         LinkServices services = host.services();
         LinkValue value;
@@ -198,7 +290,11 @@ private slots:
         Host host(c.program());
         LinkServices services = host.services();
         LinkValue value;
+#ifdef Q_OS_WIN
+        resolveLink({EntryKind::EXELink, "(echo first)& (echo more)", false}, value, services);
+#else
         resolveLink({EntryKind::EXELink, "echo first; echo more", false}, value, services);
+#endif
         QCOMPARE(value.toText(), QStringLiteral("first\r\nmore\r\n"));
         resolveLink({EntryKind::EXELink, "echo second", false}, value, services);
         QCOMPARE(value.toText(), QStringLiteral("second\r\n"));
@@ -212,18 +308,17 @@ private slots:
         QTest::newRow("substitution") << "$(touch INJECTED)";
         QTest::newRow("backticks") << "`touch INJECTED`";
         QTest::newRow("pipe and ampersand") << "80 | touch INJECTED & touch INJECTED";
+        QTest::newRow("cmd's ampersand, variable and caret") << "80 & copy nul INJECTED %OS% ^& x";
+        QTest::newRow("quoted words") << "\"a b\" 'c d' \"\"";
     }
     void portLinkTargetRunsNoSecondCommand()
     {
         QFETCH(QString, target);
         Catalogue c;
-        // A stand-in tool that reports its arguments, one per line.
-        const QString tool = Catalogue::write(joinPath(c.program(), "Kelvorn.exe"),
-                                              "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done\n");
-        QFile::setPermissions(tool, QFile::permissions(tool) | QFile::ExeOwner);
+        QVERIFY(!putArgsTool(c.program()).isEmpty());
         Host host(c.program());
         LinkServices services = host.services();
-        QDir::setCurrent(c.program());
+        const CurrentFolder here(c.program());
         LinkValue value;
         resolveLink({EntryKind::PortLink, target, false}, value, services);
         QStringList words;
@@ -237,7 +332,11 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("plain") << "notes.txt";
+#ifdef Q_OS_WIN
+        QTest::newRow("quote, ampersand and variable") << "a'b & copy nul INJECTED %OS% ^.txt";
+#else
         QTest::newRow("quotes and semicolon") << "a\"b'; touch INJECTED;.txt";
+#endif
         QTest::newRow("spaces and hash") << "my notes #1.txt";
     }
     void startHandsThePathToTheDesktopUnchanged()
@@ -246,10 +345,10 @@ private slots:
         Catalogue c;
         const QString path = joinPath(c.program(), name);
         HostLauncher launcher;
-        QDir::setCurrent(c.program());
+        const CurrentFolder here(c.program());
         launcher.launch(startCommand(path));
         QCOMPARE(m_urls.opened.size(), 1);
-        QCOMPARE(m_urls.opened.first().toLocalFile(), path);
+        QCOMPARE(QDir::toNativeSeparators(m_urls.opened.first().toLocalFile()), path);
         QVERIFY(!QFileInfo::exists(c.program() + "/INJECTED"));
     }
 
@@ -270,33 +369,60 @@ private slots:
         QVERIFY(dropped.elapsed() < 1000);
     }
 
+    // Settings are read where the host keeps them, as they are stored there.
     void getSetting_data()
     {
         QTest::addColumn<QString>("application");
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value"); // "<failure>" when the lookup fails
-        QTest::newRow("found") << "Shop" << "Prices" << "Apple" << "1.25";
-        QTest::newRow("value with a comma") << "Shop" << "Prices" << "Mix" << "a, b";
-        QTest::newRow("comma without a blank") << "Shop" << "Prices" << "Fruit" << "1,5 kg";
-        QTest::newRow("quoted, escapes decoded") << "Shop" << "Prices" << "Note" << "say \"hi\",\tnow";
-        QTest::newRow("blanks around, comment after") << "Shop" << "Prices" << "Pad" << "x  y";
-        QTest::newRow("quoted blanks kept") << "Shop" << "Prices" << "Spaced" << "  in  ";
-        QTest::newRow("a semicolon inside quotes is text") << "Shop" << "Prices" << "Semi" << "a; b";
-        QTest::newRow("escaped names") << "Shop" << "Big Sizes" << "My Key" << "XL";
-        QTest::newRow("later line wins") << "Shop" << "Prices" << "Twice" << "second";
-        QTest::newRow("same key, other section") << "Shop" << "Other" << "Apple" << "9";
-        QTest::newRow("UTF-8 value") << "Shop" << "Prices" << "Greeting" << QString::fromUtf16(u"Gr\u00FC\u00DFe aus \u0141\u00F3d\u017A");
-        QTest::newRow("names escaped as QSettings writes them")
-            << "Shop" << QString::fromUtf16(u"Gr\u00F6\u00DFe") << QString::fromUtf16(u"Zo\u00EB") << "ja";
-        QTest::newRow("missing key") << "Shop" << "Prices" << "Pear" << "<failure>";
-        QTest::newRow("missing application") << "Nobody" << "Prices" << "Apple" << "<failure>";
+#ifdef Q_OS_WIN
+        // On Windows the registry's, under the key the platform's own settings function
+        // writes. The tests' application names are their own: the user's registry is shared
+        // with real programs.
+        const QString shop = QStringLiteral("ZorbeltTestShop");
+        const QString nobody = QStringLiteral("ZorbeltTestNobody");
+        const QString sub = QStringLiteral("ZorbeltTestSub");
+#else
+        const QString shop = QStringLiteral("Shop");
+        const QString nobody = QStringLiteral("Nobody");
+        const QString sub = QStringLiteral("sub");
+#endif
+        QTest::newRow("found") << shop << "Prices" << "Apple" << "1.25";
+        QTest::newRow("value with a comma") << shop << "Prices" << "Mix" << "a, b";
+        QTest::newRow("same key, other section") << shop << "Other" << "Apple" << "9";
+        QTest::newRow("missing key") << shop << "Prices" << "Pear" << "<failure>";
+        QTest::newRow("missing application") << nobody << "Prices" << "Apple" << "<failure>";
         QTest::newRow("empty application") << "" << "Prices" << "Apple" << "<failure>";
-        QTest::newRow("empty section") << "Shop" << "" << "Apple" << "<failure>";
-        QTest::newRow("empty key") << "Shop" << "Prices" << "" << "<failure>";
-        // A file there holds the setting: only the refusal keeps it from being read.
-        QTest::newRow("path in the application") << "sub/Shop" << "Prices" << "Apple" << "<failure>";
-        QTest::newRow("backslash path in the application") << "sub\\Shop" << "Prices" << "Apple" << "<failure>";
+        QTest::newRow("empty section") << shop << "" << "Apple" << "<failure>";
+        QTest::newRow("empty key") << shop << "Prices" << "" << "<failure>";
+        // The settings are there: only the refusal keeps them from being read.
+        QTest::newRow("path in the application") << sub + "/" + shop << "Prices" << "Apple" << "<failure>";
+        QTest::newRow("backslash path in the application") << sub + "\\" + shop << "Prices" << "Apple" << "<failure>";
+#ifdef Q_OS_WIN
+        // Each value as it is stored, whatever its type.
+        QTest::newRow("a leading @ is text") << shop << "Prices" << "At" << "@home";
+        QTest::newRow("expandable text unexpanded") << shop << "Prices" << "Path" << "%TEMP%\\x";
+        QTest::newRow("list, one a line") << shop << "Prices" << "List" << "one\r\ntwo";
+        QTest::newRow("number") << shop << "Prices" << "Count" << "42";
+        QTest::newRow("large number") << shop << "Prices" << "Big" << "1099511627776";
+        QTest::newRow("bytes are no text") << shop << "Prices" << "Raw" << "<failure>";
+        QTest::newRow("names beyond ASCII") << shop << QString::fromUtf16(u"Gr\u00F6\u00DFe")
+                                            << QString::fromUtf16(u"Zo\u00EB")
+                                            << QString::fromUtf16(u"Gr\u00FC\u00DFe aus \u0141\u00F3d\u017A");
+#else
+        // The INI file's own syntax.
+        QTest::newRow("comma without a blank") << shop << "Prices" << "Fruit" << "1,5 kg";
+        QTest::newRow("quoted, escapes decoded") << shop << "Prices" << "Note" << "say \"hi\",\tnow";
+        QTest::newRow("blanks around, comment after") << shop << "Prices" << "Pad" << "x  y";
+        QTest::newRow("quoted blanks kept") << shop << "Prices" << "Spaced" << "  in  ";
+        QTest::newRow("a semicolon inside quotes is text") << shop << "Prices" << "Semi" << "a; b";
+        QTest::newRow("escaped names") << shop << "Big Sizes" << "My Key" << "XL";
+        QTest::newRow("later line wins") << shop << "Prices" << "Twice" << "second";
+        QTest::newRow("UTF-8 value") << shop << "Prices" << "Greeting" << QString::fromUtf16(u"Gr\u00FC\u00DFe aus \u0141\u00F3d\u017A");
+        QTest::newRow("names escaped as QSettings writes them")
+            << shop << QString::fromUtf16(u"Gr\u00F6\u00DFe") << QString::fromUtf16(u"Zo\u00EB") << "ja";
+#endif
     }
     void getSetting()
     {
@@ -304,6 +430,24 @@ private slots:
         QFETCH(QString, section);
         QFETCH(QString, key);
         QFETCH(QString, value);
+#ifdef Q_OS_WIN
+        const QString top = QStringLiteral("Software\\VB and VBA Program Settings\\");
+        const QString shop = top + "ZorbeltTestShop\\";
+        putRegistry(shop + "Prices", "Apple", QStringLiteral("1.25"));
+        putRegistry(shop + "Prices", "Mix", QStringLiteral("a, b"));
+        putRegistry(shop + "Prices", "At", QStringLiteral("@home"));
+        putRegistry(shop + "Prices", "Path", QStringLiteral("%TEMP%\\x"), REG_EXPAND_SZ);
+        putRegistry(shop + "Prices", "List", QString::fromUtf16(u"one\0two\0", 8), REG_MULTI_SZ);
+        const quint32 count = 42;
+        putRegistry(shop + "Prices", "Count", &count, sizeof count, REG_DWORD);
+        const quint64 big = quint64(1) << 40;
+        putRegistry(shop + "Prices", "Big", &big, sizeof big, REG_QWORD);
+        putRegistry(shop + "Prices", "Raw", "\x01\x02", 2, REG_BINARY);
+        putRegistry(shop + "Other", "Apple", QStringLiteral("9"));
+        putRegistry(shop + QString::fromUtf16(u"Gr\u00F6\u00DFe"), QString::fromUtf16(u"Zo\u00EB"),
+                    QString::fromUtf16(u"Gr\u00FC\u00DFe aus \u0141\u00F3d\u017A"));
+        putRegistry(top + "ZorbeltTestSub\\ZorbeltTestShop\\Prices", "Apple", QStringLiteral("1.25"));
+#else
         Catalogue::write(m_settingsDir->path() + "/Shop.conf",
                          "[Prices]\nApple=1.25\nMix=a, b\nFruit=1,5 kg\n"
                          "Note=\"say \\\"hi\\\",\\tnow\"\nPad=  x  y   ; priced by hand\n"
@@ -313,6 +457,7 @@ private slots:
                          "[Gr%U00F6%U00DFe]\nZo%U00EB=ja\n");
         Catalogue::write(m_settingsDir->path() + "/sub/Shop.conf", "[Prices]\nApple=1.25\n");
         Catalogue::write(m_settingsDir->path() + "/sub\\Shop.conf", "[Prices]\nApple=1.25\n");
+#endif
         HostSettings settings;
         QString got;
         try {
@@ -322,8 +467,32 @@ private slots:
         }
         QCOMPARE(got, value);
     }
+#ifdef Q_OS_WIN
+    void cleanup()
+    {
+        for (const char* application : {"ZorbeltTestShop", "ZorbeltTestSub"}) {
+            const QString key = QStringLiteral("Software\\VB and VBA Program Settings\\") + application;
+            RegDeleteTreeW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t*>(key.utf16()));
+        }
+    }
+#endif
 
 private:
+#ifdef Q_OS_WIN
+    static void putRegistry(const QString& subkey, const QString& name, const void* data,
+                            DWORD size, DWORD type)
+    {
+        QCOMPARE(RegSetKeyValueW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t*>(subkey.utf16()),
+                                 reinterpret_cast<const wchar_t*>(name.utf16()), type, data, size),
+                 LSTATUS(ERROR_SUCCESS));
+    }
+    static void putRegistry(const QString& subkey, const QString& name, const QString& text,
+                            DWORD type = REG_SZ)
+    {
+        // Stored with its terminator, as programs store text.
+        putRegistry(subkey, name, text.utf16(), DWORD((text.size() + 1) * sizeof(char16_t)), type);
+    }
+#endif
     UrlRecorder m_urls;
     std::unique_ptr<QTemporaryDir> m_settingsDir;
 };
