@@ -146,8 +146,7 @@ void FileLines::reindexFrom(qint64 firstLine, qint64 offset) const
         m_count = firstLine;
         if (firstLine == 0)
             m_longest = 0;
-        m_cache.clear();
-        m_nextIndex = -1;
+        forgetReadLines();
         return;
     }
     Stretch more;
@@ -180,9 +179,37 @@ void FileLines::adopt(qint64 firstLine, const Stretch& more) const
         m_longest = 0;
     m_count = firstLine + more.count;
     m_longest = std::max(m_longest, more.widest());
+    forgetReadLines();
+    setIndexedEnd(more.end, more.count > 0 ? more.lastStart : (firstLine > 0 ? m_lastStart : -1));
+}
+
+void FileLines::forgetReadLines() const
+{
     m_cache.clear();
     m_nextIndex = -1;
-    setIndexedEnd(more.end, more.count > 0 ? more.lastStart : (firstLine > 0 ? m_lastStart : -1));
+    m_ahead.clear();
+    m_aheadAt = -1;
+}
+
+qint64 FileLines::readAhead(char* data, qint64 size, qint64 offset) const
+{
+    constexpr qint64 kAhead = 64 * 1024;
+    if (size > kAhead)
+        return readFileAt(m_fd, data, size, offset);
+    if (m_aheadAt < 0 || offset < m_aheadAt || offset + size > m_aheadAt + m_ahead.size()) {
+        m_ahead.resize(qsizetype(kAhead));
+        const qint64 got = readFileAt(m_fd, m_ahead.data(), kAhead, offset);
+        if (got <= 0) {
+            m_ahead.clear();
+            m_aheadAt = -1;
+            return got;
+        }
+        m_ahead.truncate(qsizetype(got));
+        m_aheadAt = offset;
+    }
+    const qint64 served = std::min(size, m_aheadAt + m_ahead.size() - offset);
+    std::memcpy(data, m_ahead.constData() + (offset - m_aheadAt), size_t(served));
+    return served;
 }
 
 // From the nearest mark before the line, reading forward over at most 63 short lines.
@@ -245,7 +272,7 @@ QString FileLines::line(qint64 index) const
         qint64 end = -1;
         for (qint64 want = 4096;; want = std::min(want * 4, kMaxShownLineBytes)) {
             bytes.resize(qsizetype(want));
-            const qint64 n = readFileAt(m_fd, bytes.data() + got, want - got, offset + got);
+            const qint64 n = readAhead(bytes.data() + got, want - got, offset + got);
             if (n > 0)
                 got += n;
             const char* data = bytes.constData();

@@ -78,6 +78,12 @@ private:
     struct Pending;
     mutable std::unique_ptr<Pending> m_pending;
     QByteArray bytesAt(qint64 offset, qint64 size) const;
+    /// Reads as readFileAt does, from a block read ahead when the bytes lie in it: lines are
+    /// mostly read in order (a screen, a copy of many), and one read a line costs far more than
+    /// a copy, on Windows most of all.
+    qint64 readAhead(char* data, qint64 size, qint64 offset) const;
+    /// Drops every line and byte read before the file changed.
+    void forgetReadLines() const;
 
     int m_fd;
     // The index is the file's as it is now, brought up to it by followFile: mutable, since a view
@@ -95,6 +101,8 @@ private:
     mutable QHash<qint64, QString> m_cache;
     mutable qint64 m_nextIndex = -1; ///< the line after the last one read, when its start is known
     mutable qint64 m_nextOffset = 0;
+    mutable QByteArray m_ahead;   ///< the block read ahead
+    mutable qint64 m_aheadAt = -1; ///< where it starts in the file, -1 when there is none
 };
 
 } // namespace zorbelt

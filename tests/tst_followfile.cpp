@@ -111,6 +111,23 @@ private slots:
         QVERIFY(!shown.value.lines->followFile()); // and then nothing more to follow
     }
 
+    // A view left in the middle of a file that is then written over, at the same size, paints
+    // the new lines there: nothing read before the change is served after it, not even bytes
+    // read ahead of what was shown.
+    void theMiddleOfAFileWrittenOver()
+    {
+        Catalogue c;
+        const QString path = Catalogue::write(joinPath(c.temp(), "log.txt"), manyLines(2000, "line "));
+        Loaded shown(path);
+        const qint64 middle = shown.value.lines->lineCount() / 2;
+        QCOMPARE(shown.value.lines->line(middle), QStringLiteral("line 1000"));
+        QTest::qWait(10); // a modification time of its own
+        rewrite(path, manyLines(2000, "LINE "), false);
+        QVERIFY(shown.value.lines->followFile());
+        for (qint64 i = middle; i < middle + 30; ++i)
+            QCOMPARE(shown.value.lines->line(i), "LINE " + QString::number(i));
+    }
+
     // A rename over the name (a rotated log) is seen as another file; the lines stay those of the
     // file they were read from.
     void aReplacedFileIsNoLongerTheOneShown()
