@@ -85,7 +85,7 @@ public:
             m_inject = m_disk->mounted();
         }
         QDir().mkpath(m_f.catalogue.root());
-        m_text = Catalogue::write(m_f.catalogue.temp() + "/text.txt", "one\r\ntwo\r\n");
+        m_text = Catalogue::write(joinPath(m_f.catalogue.temp(), "text.txt"), "one\r\ntwo\r\n");
         m_f.catalogue.put("Shop.Node", "apple\r\npear\r\n");
         m_f.catalogue.put("Sub/Anna.Node", "Anna\r\n");
         m_f.catalogue.put("Notes.Link.File", m_text.toUtf8() + "\r\n");
@@ -151,6 +151,11 @@ private:
     {
         return QDir::fromNativeSeparators(path.mid(m_f.catalogue.temp().size()));
     }
+    /// The path a key names, in the host's separators, as the window hands paths over.
+    QString pathOf(const QString& key) const
+    {
+        return m_f.catalogue.temp() + QDir::toNativeSeparators(key);
+    }
     template <typename T>
     const T& pick(const QList<T>& list) { return list[m_random.bounded(int(list.size()))]; }
 
@@ -166,7 +171,7 @@ private:
         QStringList list = {m_f.catalogue.root()};
         for (auto it = m_model.begin(); it != m_model.end(); ++it) {
             if (it.value() == kFolder && it.key().startsWith(key(m_f.catalogue.root())))
-                list.append(m_f.catalogue.temp() + it.key());
+                list.append(pathOf(it.key()));
         }
         return list;
     }
@@ -679,12 +684,12 @@ private:
         QStringList files;
         for (auto it = m_model.begin(); it != m_model.end(); ++it) {
             if (it.value() != kFolder && it.key().startsWith(key(m_f.catalogue.root())))
-                files.append(m_f.catalogue.temp() + it.key());
+                files.append(pathOf(it.key()));
         }
         if (files.isEmpty())
             return;
         // Half the time the entry this window has open: that is where a lost update would be.
-        const QString seen = m_f.catalogue.temp() + m_seenKey;
+        const QString seen = pathOf(m_seenKey);
         const QString path =
             !m_seenKey.isEmpty() && files.contains(seen) && m_random.bounded(2) ? seen : pick(files);
         const QByteArray bytes = pick(
@@ -800,7 +805,7 @@ private:
             QStringList files;
             for (auto it = m_model.begin(); it != m_model.end(); ++it) {
                 if (it.value() != kFolder)
-                    files.append(m_f.catalogue.temp() + it.key());
+                    files.append(pathOf(it.key()));
             }
             m_fault = "immutable entry";
             m_immutable = std::make_unique<Immutable>(pick(files));
