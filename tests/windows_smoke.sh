@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows package's zorbelt.exe under Wine on a virtual X server, driven by keys as a user
-# would: the window "Zorbelt" appears on the demo catalogue, a value entry is added, updated and
-# reopened, a registry link shows a value written with "reg add", and a port link reports a
-# loopback listener open. Runs in the Wine prefix the caller set (WINEPREFIX).
+# would: the window "Zorbelt" appears on the demo catalogue, a value entry is added, updated,
+# reopened, removed to the Recycle Bin and brought back with Ctrl+Z, a registry link shows a value
+# written with "reg add", and a port link reports a loopback listener open. Runs in the Wine
+# prefix the caller set (WINEPREFIX).
 # Usage: windows_smoke.sh PACKAGE_FOLDER
 set -euo pipefail
 package="$1"
@@ -14,6 +15,9 @@ tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 cp -R "$package" "$tmp/zorbelt"
 prog="$tmp/zorbelt"
+# The Recycle Bin under Wine is the data folder's trash: one of the run's own, never the user's.
+export XDG_DATA_HOME="$tmp/data"
+mkdir -p "$XDG_DATA_HOME"
 
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     set -euo pipefail
@@ -61,6 +65,16 @@ time.sleep(60)" >"$prog/port" &
     key alt+d Tab Tab End Return
     [ "$(caption)" = "Zorbelt — Smoke.Node" ] || fail "Smoke.Node did not reopen (caption: $(caption))"
     echo "ok   a value entry is added, updated and reopened"
+
+    # Remove puts it into the Recycle Bin (Wine keeps it in the data folder'"'"'s trash), and Ctrl+Z
+    # brings it back whole.
+    key alt+r; sleep 1
+    [ ! -e "$prog/Database/Smoke.Node" ] || fail "Remove left Smoke.Node (caption: $(caption))"
+    ls "$XDG_DATA_HOME/Trash/files" | grep -q "^Smoke" || fail "Smoke.Node is not in the Recycle Bin"
+    key ctrl+z; sleep 1
+    grep -q "bread" "$prog/Database/Smoke.Node" 2>/dev/null ||
+        fail "Ctrl+Z did not bring Smoke.Node back whole (caption: $(caption))"
+    echo "ok   Remove puts an entry into the Recycle Bin and Ctrl+Z brings it back whole"
 
     # The registry link shows the value as stored, a leading "@" and all.
     key alt+g; key alt+d Tab Tab Return; sleep 1
