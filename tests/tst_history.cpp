@@ -384,11 +384,18 @@ private slots:
             QProcess saver;
             saver.start(QCoreApplication::applicationDirPath() + "/crash_saver",
                         {path, "4096", "-1", c.root()});
-            QVERIFY(saver.waitForReadyRead(10000));
+            // A few saves done first, whatever a save costs on this host (under Wine many times
+            // what it costs on Linux), then a kill at a random moment of the next.
+            const qsizetype savesFirst = qsizetype(random.bounded(1, 4));
+            QByteArray said;
+            while (said.count("saved") < savesFirst) {
+                QVERIFY(saver.waitForReadyRead(10000));
+                said += saver.readAllStandardOutput();
+            }
             QTest::qSleep(int(random.bounded(1, 15)));
             saver.kill();
             QVERIFY(saver.waitForFinished(10000));
-            done += saver.readAllStandardOutput().count("saved");
+            done += (said + saver.readAllStandardOutput()).count("saved");
             const QByteArray content = Catalogue::read(path);
             QVERIFY(content == a || content == b);
         }
