@@ -51,11 +51,10 @@ void DiskWatch::watch(const QStringList& folders, const QStringList& files)
     replace(files, m_watcher.files());
 }
 
-void DiskWatch::release(const QString& folder)
+void DiskWatch::releaseAll()
 {
     // Under Wine a watch on a folder above holds it too: every watch goes until the next
     // watch(), which the window sets again once the command is done.
-    Q_UNUSED(folder);
     watch({}, {});
 }
 

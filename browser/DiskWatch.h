@@ -27,8 +27,9 @@ public:
     /// Watches exactly these folders and files from now on. Paths already watched stay watched
     /// (a file replaced by a rename is watched again under its name).
     void watch(const QStringList& folders, const QStringList& files);
-    /// Lets go of folder, about to be removed, at once: of every watch, until the next watch().
-    void release(const QString& folder);
+    /// Lets go of every watch at once, until the next watch(): a folder about to be removed
+    /// must be held by none, and under Wine a watch on a folder above holds it too.
+    void releaseAll();
     /// Holds changed() back until resume(); changes meanwhile are kept and reported then.
     void pause() { m_paused = true; }
     void resume();

@@ -75,7 +75,7 @@ private slots:
         RealRefresh r;
         QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/Kelvorn.exe",
                             joinPath(r.catalogue.program(), "Kelvorn.exe")));
-        QDir::setCurrent(r.catalogue.program());
+        const CurrentFolder here(r.catalogue.program());
         QCOMPARE(r.refresh(EntryKind::PortLink, target), QString());
         QVERIFY(!r.injected());
     }
@@ -85,7 +85,7 @@ private slots:
     {
         QFETCH(QString, target);
         RealRefresh r;
-        QDir::setCurrent(r.catalogue.program());
+        const CurrentFolder here(r.catalogue.program());
         const QString path = joinPath(r.catalogue.program(), target);
         QCOMPARE(r.refresh(EntryKind::FileLink, path, true), usingAssociatedProgram());
         QCOMPARE(m_urls.opened.size(), 1);

@@ -39,29 +39,12 @@ void waitFor(HostLauncher& launcher, TaskId task)
         QVERIFY2(timer.elapsed() < 20000, "the task never finished");
 }
 
-#ifdef Q_OS_WIN
-const QString kExeSuffix = QStringLiteral(".exe");
-#else
-const QString kExeSuffix;
-#endif
-
-// Runs a test's commands in a folder of its catalogue and leaves it before the catalogue goes:
-// Windows removes no folder a process stands in.
-class CurrentFolder
-{
-public:
-    explicit CurrentFolder(const QString& path) { QDir::setCurrent(path); }
-    ~CurrentFolder() { QDir::setCurrent(QDir::tempPath()); }
-    CurrentFolder(const CurrentFolder&) = delete;
-    CurrentFolder& operator=(const CurrentFolder&) = delete;
-};
-
 // The stand-in port-check tool, which prints the words it was given, put where the program looks.
 QString putArgsTool(const QString& program)
 {
     const QString tool = joinPath(program, "Kelvorn.exe");
     QFile::remove(tool);
-    if (!QFile::copy(QCoreApplication::applicationDirPath() + "/args_tool" + kExeSuffix, tool))
+    if (!QFile::copy(QCoreApplication::applicationDirPath() + "/" ZORBELT_ARGS_TOOL, tool))
         return QString();
     QFile::setPermissions(tool, QFile::permissions(tool) | QFile::ExeOwner);
     return tool;
@@ -135,15 +118,14 @@ private slots:
         QTest::newRow("space") << "my prog" << "echo one& echo two" << "one\r\ntwo\r\n";
         QTest::newRow("quote, ampersand and variable") << "it's & copy nul INJECTED & %OS% ^"
                                                        << "echo one& echo two" << "one\r\ntwo\r\n";
-        QTest::newRow("command ending in a digit") << "prog" << "echo 2" << "2\r\n";
         QTest::newRow("sequence") << "prog" << "(echo a)& (echo b)" << "a\r\nb\r\n";
 #else
         QTest::newRow("space") << "my prog" << "printf 'one\\ntwo\\n'" << "one\r\ntwo\r\n";
         QTest::newRow("quote and substitution") << "it's $(touch INJECTED) `touch INJECTED`"
                                                 << "printf 'one\\ntwo\\n'" << "one\r\ntwo\r\n";
-        QTest::newRow("command ending in a digit") << "prog" << "echo 2" << "2\r\n";
         QTest::newRow("sequence") << "prog" << "echo a; echo b" << "a\r\nb\r\n";
 #endif
+        QTest::newRow("command ending in a digit") << "prog" << "echo 2" << "2\r\n";
     }
     void dosLinkOutputReachesTheCaptureFile()
     {

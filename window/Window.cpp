@@ -414,7 +414,8 @@ void Window::paintEvent(QPaintEvent* event)
 
 void Window::releaseFolder(const QString& folder)
 {
-    m_watch->release(folder);
+    Q_UNUSED(folder); // every watch, the folders above it too
+    m_watch->releaseAll();
 }
 
 void Window::placeCaret()

@@ -63,4 +63,15 @@ private:
     QString m_program;
 };
 
+/// Makes path the current folder while it lives, and leaves it before the catalogue holding it
+/// goes (declared after the catalogue): Windows removes no folder a process stands in.
+class CurrentFolder
+{
+public:
+    explicit CurrentFolder(const QString& path) { QDir::setCurrent(path); }
+    ~CurrentFolder() { QDir::setCurrent(QDir::tempPath()); }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+};
+
 } // namespace zorbelt::test
